@@ -1,0 +1,50 @@
+# Layers: engine <- framework <- game. Each layer sees only its own headers and those of the
+# layers below it: every layer gets an include root that holds a link to its own folder only,
+# so an include that points upwards does not build.
+
+set(TOMB_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+
+function(tomb_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(TOMB_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(tomb_sanitize target)
+  if(TOMB_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# tomb_layer(NAME [DEPS ...] [DEFS ...]): a static library from every .cpp below the folder NAME.
+function(tomb_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS;DEFS" ${ARGN})
+  set(root ${TOMB_INCLUDE_ROOT}/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${name} ${root}/${name} SYMBOLIC)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${root})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(${name} PUBLIC ${ARG_DEFS})
+    tomb_warnings(${name})
+    tomb_sanitize(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${root})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_compile_definitions(${name} INTERFACE ${ARG_DEFS})
+  endif()
+endfunction()
+
+# tomb_executable(NAME SOURCES... LIBS ...)
+function(tomb_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  tomb_warnings(${name})
+  tomb_sanitize(${name})
+endfunction()
