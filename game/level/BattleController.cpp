@@ -1,0 +1,69 @@
+#include "game/level/BattleController.h"
+
+#include <algorithm>
+
+#include "framework/core/EventCenter.h"
+#include "framework/core/LevelRunHook.h"
+#include "game/level/EventKey.h"
+
+namespace Game {
+
+BattleController::BattleController() { Module::LevelRunHook::SetMissionIdSource(&RunningMissionId); }
+
+BattleController::~BattleController() { Module::LevelRunHook::SetMissionIdSource(nullptr); }
+
+int32_t BattleController::RunningMissionId() { return HasInstance() ? Instance().missionId() : 0; }
+
+void BattleController::EnterBattle(int32_t mission) {
+    m_missionId = mission;
+    m_isRunning = true;
+    m_pauseList.clear();
+}
+
+void BattleController::ExitBattle() {
+    if (!m_isRunning) return;
+    m_isRunning = false;
+    m_missionId = 0;
+    m_pauseList.clear();
+    Call(m_hooks.changeBattleScene);
+}
+
+bool BattleController::ClockPaused() const {
+    return m_hooks.isClockPaused ? m_hooks.isClockPaused() : m_standInClockPaused;
+}
+
+void BattleController::Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+void BattleController::Pause(const std::string& key) {
+    if (!m_isRunning) return;
+    if (std::find(m_pauseList.begin(), m_pauseList.end(), key) != m_pauseList.end()) return;
+    m_pauseList.push_back(key);
+    if (m_pauseList.size() != 1 || ClockPaused()) return;
+    if (m_hooks.pauseClock) {
+        m_hooks.pauseClock();
+    } else {
+        m_standInClockPaused = true;
+    }
+    Module::EventCenter::Dispatch(EventKey::GamePause, true);
+    Call(m_hooks.pauseRun);
+}
+
+void BattleController::Continue(const std::string& key) {
+    if (!m_isRunning || !ClockPaused()) return;
+    const auto it = std::find(m_pauseList.begin(), m_pauseList.end(), key);
+    if (it == m_pauseList.end()) return;
+    m_pauseList.erase(it);
+    if (!m_pauseList.empty()) return;
+    if (m_hooks.continueClock) {
+        m_hooks.continueClock();
+    } else {
+        m_standInClockPaused = false;
+    }
+    Module::EventCenter::Dispatch(EventKey::GamePause, false);
+    Call(m_hooks.continueRun);
+    Call(m_hooks.unpauseAudioListener);
+}
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#pragma once
+// The level runner: the mission of the running level run and pausing it by key.
+//
+// The level run itself (procedure, battle systems, phases) is built on this later; what it
+// touches outside the runner goes through Hooks, whose empty entries fall back to a stand-in
+// game clock of the runner's own and do nothing else.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Singleton.h"
+
+namespace Game {
+
+class BattleController : public Module::Singleton<BattleController> {
+public:
+    struct Hooks {
+        std::function<bool()> isClockPaused;         // the game clock is paused (TimeHelper)
+        std::function<void()> pauseClock;            // pauses the game clock
+        std::function<void()> continueClock;         // continues the game clock
+        std::function<void()> pauseRun;              // pauses the running level
+        std::function<void()> continueRun;           // continues the running level
+        std::function<void()> unpauseAudioListener;  // un-pauses the audio listener
+        std::function<void()> changeBattleScene;     // Group.ChangeBattleScene(), run by ExitBattle
+    };
+
+    // Makes the framework's LevelRunHook read this runner's missionId while it exists.
+    BattleController();
+    ~BattleController() override;
+
+    // The table ID of the running level run's mission; 0 when no level run is active.
+    int32_t missionId() const { return m_missionId; }
+    bool isRunning() const { return m_isRunning; }
+    // Keys the running level is paused under, in the order they came.
+    const std::vector<std::string>& pauseList() const { return m_pauseList; }
+
+    // Marks a level run of the mission active.
+    void EnterBattle(int32_t mission);
+    // Ends the running level run and calls the changeBattleScene hook. Without one: nothing.
+    void ExitBattle();
+
+    // Adds key to the pause list of the running level run; the first key pauses the game clock
+    // (unless it already is), raises "GamePause" with true and pauses the run. Without a run:
+    // nothing.
+    void Pause(const std::string& key);
+    // Takes key out of the pause list while the game clock is paused; the last key continues the
+    // clock, raises "GamePause" with false, continues the run and un-pauses the audio listener.
+    void Continue(const std::string& key);
+
+    void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+private:
+    static int32_t RunningMissionId();
+    bool ClockPaused() const;
+    static void Call(const std::function<void()>& hook);
+
+    Hooks m_hooks;
+    int32_t m_missionId = 0;
+    bool m_isRunning = false;
+    bool m_standInClockPaused = false;
+    std::vector<std::string> m_pauseList;
+};
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#include "game/level/SystemUpdate.h"
+
+#include "engine/core/Log.h"
+
+namespace Game {
+namespace {
+
+constexpr std::string_view kPrefix = "SystemUpdate.";
+// Where a failure is reported: "SystemUpdate." and the slot's name.
+constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
+    "SystemUpdate.Setting",        "SystemUpdate.UIController",      "SystemUpdate.Async",
+    "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
+    "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
+
+}  // namespace
+
+std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots() {
+    static std::array<std::function<void()>, SlotCount> slots;
+    return slots;
+}
+
+void SystemUpdate::Update() {
+    auto& slots = Slots();
+    for (size_t i = 0; i < SlotCount; ++i) {
+        if (!slots[i]) continue;
+        // A copy: the tick may refill its own slot.
+        const std::function<void()> tick = slots[i];
+        engine::Guarded(kWhere[i], tick);
+    }
+}
+
+void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) { Slots()[static_cast<size_t>(slot)] = std::move(tick); }
+
+bool SystemUpdate::HasSlot(Slot slot) { return static_cast<bool>(Slots()[static_cast<size_t>(slot)]); }
+
+void SystemUpdate::Reset() {
+    for (auto& slot : Slots()) slot = nullptr;
+}
+
+std::string_view SystemUpdate::SlotName(Slot slot) {
+    const auto index = static_cast<size_t>(slot);
+    return index < SlotCount ? kWhere[index].substr(kPrefix.size()) : std::string_view("?");
+}
+
+}  // namespace Game
