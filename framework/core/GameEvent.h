@@ -72,10 +72,11 @@ public:
     }
 
     // Immediate delivery: calls every callback over the list as it stands now. Allocates nothing.
-    void Invoke(Param<Ts>... args)
-        requires(sizeof...(Ts) > 0)
-    {
-        m_Action.Invoke(args...);
+    // (A template, so that it never clashes with the deferred Invoke() of the no-argument kind.)
+    template <class... A>
+        requires(sizeof...(Ts) > 0 && sizeof...(A) == sizeof...(Ts))
+    void Invoke(A&&... args) {
+        m_Action.Invoke(std::forward<A>(args)...);
     }
 
     // Deferred delivery. Without arguments: one call. With arguments: one call per pending
