@@ -27,7 +27,8 @@ constexpr bool HasFlag(RunLogicalFlag flags, RunLogicalFlag flag) { return (flag
 // Receivers are shared records: the bus holds their callback while they are subscribed.
 using EventReceiverList = std::vector<std::shared_ptr<EventReceiver>>;
 
-class IEventReceiver : public IEventCallback {
+// IEventCallback is a virtual base: one level object may own senders and receivers.
+class IEventReceiver : public virtual IEventCallback {
 public:
     virtual int32_t key() const = 0;
     virtual EventReceiverList& receiver() = 0;

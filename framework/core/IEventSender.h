@@ -9,7 +9,8 @@ namespace Module {
 
 class EventSender;
 
-class IEventSender : public IEventCallback {
+// IEventCallback is a virtual base: one level object may own senders and receivers.
+class IEventSender : public virtual IEventCallback {
 public:
     virtual std::vector<EventSender>& sender() = 0;
     // True when the named condition holds for the arguments of the current occasion.
