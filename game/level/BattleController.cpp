@@ -32,6 +32,16 @@ bool BattleController::ClockPaused() const {
     return m_hooks.isClockPaused ? m_hooks.isClockPaused() : m_standInClockPaused;
 }
 
+void BattleController::SetClockPaused(bool paused) {
+    const auto& hook = paused ? m_hooks.pauseClock : m_hooks.continueClock;
+    if (hook) {
+        hook();
+    } else {
+        m_standInClockPaused = paused;
+    }
+    Module::EventCenter::Dispatch(EventKey::GamePause, paused);
+}
+
 void BattleController::Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
@@ -41,12 +51,7 @@ void BattleController::Pause(const std::string& key) {
     if (std::find(m_pauseList.begin(), m_pauseList.end(), key) != m_pauseList.end()) return;
     m_pauseList.push_back(key);
     if (m_pauseList.size() != 1 || ClockPaused()) return;
-    if (m_hooks.pauseClock) {
-        m_hooks.pauseClock();
-    } else {
-        m_standInClockPaused = true;
-    }
-    Module::EventCenter::Dispatch(EventKey::GamePause, true);
+    SetClockPaused(true);
     Call(m_hooks.pauseRun);
 }
 
@@ -56,12 +61,7 @@ void BattleController::Continue(const std::string& key) {
     if (it == m_pauseList.end()) return;
     m_pauseList.erase(it);
     if (!m_pauseList.empty()) return;
-    if (m_hooks.continueClock) {
-        m_hooks.continueClock();
-    } else {
-        m_standInClockPaused = false;
-    }
-    Module::EventCenter::Dispatch(EventKey::GamePause, false);
+    SetClockPaused(false);
     Call(m_hooks.continueRun);
     Call(m_hooks.unpauseAudioListener);
 }

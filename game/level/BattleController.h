@@ -54,6 +54,8 @@ public:
 private:
     static int32_t RunningMissionId();
     bool ClockPaused() const;
+    // Pauses or continues the game clock and raises "GamePause".
+    void SetClockPaused(bool paused);
     static void Call(const std::function<void()>& hook);
 
     Hooks m_hooks;
