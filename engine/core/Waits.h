@@ -25,13 +25,17 @@ namespace detail {
 class WaitNode {
 public:
     WaitNode() = default;
+    // A wait is moved (into the routine's frame) only before it begins waiting.
+    WaitNode(WaitNode&& other) noexcept : startFrame_(other.startFrame_) {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
     virtual ~WaitNode();
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h);
-    void await_resume() noexcept { promise_->running = true; }
+    void await_resume() noexcept {
+        if (promise_) promise_->running = true;
+    }
 
     // True when the routine may continue; called once per poll of its queue.
     virtual bool Poll() = 0;
