@@ -15,8 +15,8 @@ using testing::FrameWorld;
 using Hooks = std::vector<std::string>;
 
 TEST(Lifecycle, ActiveInstantiationRunsAwakeEnableAtOnceThenStartBeforeFirstUpdate) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("A");
     o->AddComponent<Recorder>(&j);
     EXPECT_EQ(j, (Hooks{"Awake", "OnEnable"}));
@@ -25,8 +25,8 @@ TEST(Lifecycle, ActiveInstantiationRunsAwakeEnableAtOnceThenStartBeforeFirstUpda
 }
 
 TEST(Lifecycle, InactiveInstantiationWaitsForFirstActivationAndAwakesOnce) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* parent = world.CreateObject("P");
     parent->SetActive(false);
     SceneObject* child = world.CreateObject("C", parent->transform());
@@ -41,8 +41,8 @@ TEST(Lifecycle, InactiveInstantiationWaitsForFirstActivationAndAwakesOnce) {
 }
 
 TEST(Lifecycle, DisabledBehaviourAwakesButStartsOnlyWhenEnabled) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("A");
     {
         ConstructionScope scope(world);
@@ -59,8 +59,8 @@ TEST(Lifecycle, DisabledBehaviourAwakesButStartsOnlyWhenEnabled) {
 }
 
 TEST(Lifecycle, ConstructionScopeRunsHooksParentsFirst) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     {
         ConstructionScope scope(world);
         SceneObject* root = world.CreateObject("Root");
@@ -75,8 +75,8 @@ TEST(Lifecycle, ConstructionScopeRunsHooksParentsFirst) {
 }
 
 TEST(Lifecycle, PerFrameHooksOnlyWhileEnabledAndActive) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("A");
     auto* r = o->AddComponent<Recorder>(&j);
     world.Step(0.01f);
@@ -93,8 +93,8 @@ TEST(Lifecycle, PerFrameHooksOnlyWhileEnabledAndActive) {
 }
 
 TEST(Lifecycle, DeferredDestroyTakesEffectAtFrameEndAndHandlesReadNone) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* parent = world.CreateObject("P");
     SceneObject* child = world.CreateObject("C", parent->transform());
     child->AddComponent<Recorder>(&j);
@@ -114,8 +114,8 @@ TEST(Lifecycle, DeferredDestroyTakesEffectAtFrameEndAndHandlesReadNone) {
 }
 
 TEST(Lifecycle, DestroyFromOwnUpdateIsSafe) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("Self");
     auto* r = o->AddComponent<Recorder>(&j);
     Ref<Recorder> ref = r;
@@ -126,8 +126,8 @@ TEST(Lifecycle, DestroyFromOwnUpdateIsSafe) {
 }
 
 TEST(Lifecycle, DestroyImmediateFromOwnUpdateReadsNoneAtOnceAndSkipsLateUpdate) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("Self");
     auto* r = o->AddComponent<Recorder>(&j);
     Ref<SceneObject> ref = o;
@@ -143,8 +143,8 @@ TEST(Lifecycle, DestroyImmediateFromOwnUpdateReadsNoneAtOnceAndSkipsLateUpdate) 
 }
 
 TEST(Lifecycle, DestroyingAComponentAloneKeepsItsObject) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("A");
     auto* r = o->AddComponent<Recorder>(&j);
     world.Destroy(r);
@@ -155,9 +155,9 @@ TEST(Lifecycle, DestroyingAComponentAloneKeepsItsObject) {
 }
 
 TEST(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
-    FrameWorld world;
     LogCapture log;
     Journal j;
+    FrameWorld world;
     auto* bad = world.CreateObject("Bad")->AddComponent<Recorder>(&j, "bad");
     world.CreateObject("Good")->AddComponent<Recorder>(&j, "good");
     bad->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
@@ -168,8 +168,8 @@ TEST(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST(Lifecycle, ExecutionOrderPutsLowerFirst) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     world.CreateObject("A")->AddComponent<Recorder>(&j, "a");
     auto* entry = world.CreateObject("Entry")->AddComponent<Recorder>(&j, "entry");
     entry->SetExecutionOrder(-100);
@@ -180,8 +180,8 @@ TEST(Lifecycle, ExecutionOrderPutsLowerFirst) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     auto* r = world.CreateObject("A")->AddComponent<Recorder>(&j, "a");
     r->onUpdate = [&](Recorder& self) {
         self.world().CreateObject("B")->AddComponent<Recorder>(&j, "b");
@@ -194,8 +194,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, ApplicationEventsReachEveryAwokenComponent) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     world.CreateObject("A")->AddComponent<Recorder>(&j, "a");
     SceneObject* b = world.CreateObject("B");
     b->AddComponent<Recorder>(&j, "b");
@@ -220,8 +220,8 @@ TEST(Lifecycle, ShutdownDisablesAndDestroysEverything) {
 }
 
 TEST(Lifecycle, ReentrantDeactivationInsideOnEnable) {
-    FrameWorld world;
     Journal j;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("A");
     o->SetActive(false);
     auto* r = o->AddComponent<Recorder>(&j);

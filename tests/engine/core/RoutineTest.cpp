@@ -53,9 +53,9 @@ Routine Steps(Trace* t, int* alive) {
 }
 
 TEST(Routine, StartsSynchronouslyAndResumesInLaterFrames) {
-    FrameWorld world;
     Trace t;
     int alive = 0;
+    FrameWorld world;
     Routine r = Steps(&t, &alive);
     EXPECT_EQ(t, (Trace{"start f0"}));
     EXPECT_FALSE(r.Done());
@@ -76,8 +76,8 @@ Routine Seconds(Trace* t, float s, bool real) {
 }
 
 TEST(Routine, ScaledSecondsStandStillAtScaleZeroRealSecondsDoNot) {
-    FrameWorld world;
     Trace scaled, real;
+    FrameWorld world;
     Time::SetTimeScale(0.0f);
     Seconds(&scaled, 0.3f, false);
     Seconds(&real, 0.3f, true);
@@ -111,10 +111,10 @@ Routine Enumerate(Trace* t, Countdown* c) {
 }
 
 TEST(Routine, UntilAndEnumeratorArePolledOncePerFrame) {
-    FrameWorld world;
     Trace t;
     bool flag = false;
     Countdown c(3);
+    FrameWorld world;
     Until(&t, &flag);
     Enumerate(&t, &c);
     EXPECT_EQ(c.calls, 1);  // advanced once when awaited
@@ -139,8 +139,8 @@ Routine Loop(int* ticks, int* alive) {
 }
 
 TEST(Routine, OwnedRoutineStopsOnDeactivationAndIsDestroyed) {
-    FrameWorld world;
     int ticks = 0, alive = 0;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("Owner");
     auto* owner = o->AddComponent<Owner>();
     owner->StartRoutine(Loop(&ticks, &alive));
@@ -156,8 +156,8 @@ TEST(Routine, OwnedRoutineStopsOnDeactivationAndIsDestroyed) {
 }
 
 TEST(Routine, StopOneOrAllAndStopOnDestroy) {
-    FrameWorld world;
     int t1 = 0, t2 = 0, alive = 0;
+    FrameWorld world;
     auto* owner = world.CreateObject("Owner")->AddComponent<Owner>();
     RoutineHandle h1 = owner->StartRoutine(Loop(&t1, &alive));
     owner->StartRoutine(Loop(&t2, &alive));
@@ -177,9 +177,9 @@ TEST(Routine, StopOneOrAllAndStopOnDestroy) {
 }
 
 TEST(Routine, StartingOnAnInactiveObjectIsRefused) {
-    FrameWorld world;
     LogCapture log;
     int ticks = 0, alive = 0;
+    FrameWorld world;
     SceneObject* o = world.CreateObject("Owner");
     auto* owner = o->AddComponent<Owner>();
     o->SetActive(false);
@@ -196,10 +196,10 @@ Routine Fails(Trace* t, int* alive) {
 }
 
 TEST(Routine, FailureIsLoggedAndEndsOnlyThatRoutine) {
-    FrameWorld world;
     LogCapture log;
     Trace t;
     int alive = 0;
+    FrameWorld world;
     Fails(&t, &alive);
     Steps(&t, &alive);
     world.Step(0.1f);
@@ -229,10 +229,10 @@ TEST(Routine, ForeignAwaiterResumesOrDestroysADetachedRoutine) {
 }
 
 TEST(Routine, OwnerStoppedWhileOnForeignAwaiterNeverRunsAgain) {
-    FrameWorld world;
     Trace t;
     int alive = 0;
     ForeignWait w;
+    FrameWorld world;
     auto* owner = world.CreateObject("Owner")->AddComponent<Owner>();
     owner->StartRoutine(AwaitForeign(&t, &w, &alive));
     DestroyImmediate(owner->gameObject());
@@ -255,9 +255,9 @@ Routine Parent(Trace* t, int* alive) {
 }
 
 TEST(Routine, NestedRoutineContinuesItsParentAndDiesWithIt) {
-    FrameWorld world;
     Trace t;
     int alive = 0;
+    FrameWorld world;
     Parent(&t, &alive);
     world.Step(0.1f);
     EXPECT_EQ(t, (Trace{"child f1", "parent f1"}));
@@ -280,8 +280,8 @@ Routine StopsItself(Owner* owner, Trace* t) {
 }
 
 TEST(Routine, RoutineStoppingItselfEndsAtItsNextAwait) {
-    FrameWorld world;
     Trace t;
+    FrameWorld world;
     auto* owner = world.CreateObject("Owner")->AddComponent<Owner>();
     Routine r = StopsItself(owner, &t);
     owner->StartRoutine(std::move(r));
@@ -315,8 +315,8 @@ TEST(Routine, WaitingWithNoWorldFailsTheRoutine) {
 }
 
 TEST(Routine, StopThroughTheView) {
-    FrameWorld world;
     int ticks = 0, alive = 0;
+    FrameWorld world;
     Routine r = Loop(&ticks, &alive);
     r.Stop();
     EXPECT_TRUE(r.Done());
