@@ -40,11 +40,11 @@ const std::vector<NamedKey>& Names() {
                                    {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow},
                                    {"RightArrow", KeyCode::RightArrow}, {"LeftArrow", KeyCode::LeftArrow}};
         for (int i = 0; i < 10; ++i)
-            n.push_back({"Alpha" + std::to_string(i), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)});
+            n.push_back({std::string("Alpha").append(1, static_cast<char>('0' + i)), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)});
         for (int i = 0; i < 26; ++i)
             n.push_back({std::string(1, static_cast<char>('A' + i)), static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)});
         for (int i = 0; i < 12; ++i)
-            n.push_back({"F" + std::to_string(i + 1), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)});
+            n.push_back({std::string("F").append(std::to_string(i + 1)), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i)});
         return n;
     }();
     return names;

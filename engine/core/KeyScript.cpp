@@ -81,6 +81,7 @@ void KeyScript::Poll(double unscaledTime) {
             case Action::Down: Input::PressKey(e.key); break;
             case Action::Up: Input::ReleaseKey(e.key); break;
         }
+        if (onEvent_) onEvent_(e);
     }
 }
 

@@ -195,6 +195,8 @@ void World::FlushDestroyed() {
 }
 
 void World::CompactRunLists() {
+    if (!runListHoles_) return;
+    runListHoles_ = false;
     auto compact = [](std::vector<Component*>& list, uint8_t bit) {
         std::erase_if(list, [bit](Component* c) {
             if (c->enabledNow_) return false;
@@ -232,6 +234,7 @@ void World::EnableComponent(Component* c) {
 void World::DisableComponent(Component* c) {
     if (!c->enabledNow_) return;
     c->enabledNow_ = false;
+    if (c->listed_) runListHoles_ = true;
     Guarded("OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -310,6 +313,7 @@ void World::DestroyObjectNow(SceneObject* o) {
         for (const auto& c : x->components_) {
             c->StopAllRoutines();
             c->enabledNow_ = false;
+            if (c->listed_) runListHoles_ = true;
             c->MarkDestroyed();
         }
         x->MarkDestroyed();
@@ -335,6 +339,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->awoken_) Guarded("OnDestroy", [c] { c->OnDestroy(); });
     c->StopAllRoutines();
     c->enabledNow_ = false;
+    if (c->listed_) runListHoles_ = true;
     auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it != o->components_.end()) {
         deadComponents_.push_back(std::move(*it));

@@ -165,6 +165,7 @@ private:
     bool inFrame_ = false;
     bool shutDown_ = false;
     bool orderDirty_ = false;
+    bool runListHoles_ = false;  // some run-list entry belongs to a disabled component
 };
 
 // Builds a tree without hooks: objects created while a scope is alive get no Awake / OnEnable
