@@ -1,7 +1,95 @@
-// tombgame: runs the game headless.
+// tombgame: runs the game headless at a fixed frame step and prints what happens, one line each.
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
 
-int main() {
-    std::printf("tombgame: nothing to run yet\n");
+#include "RunnerOptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/KeyScript.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+constexpr float kFrameStep = 1.0f / 30.0f;
+constexpr int64_t kSafetyCapFrames = 36000;
+
+int BadArguments(const std::string& message) {
+    std::fprintf(stderr, "tombgame: %s\n%s", message.c_str(), tomb::RunnerUsage());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = tomb::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) return BadArguments(error);
+    if (options->help) {
+        std::printf("%s", tomb::RunnerUsage());
+        return 0;
+    }
+
+    std::ofstream logFile;
+    int logSink = 0;
+    if (!options->logFile.empty()) {
+        logFile.open(options->logFile, std::ios::app);
+        if (!logFile) return BadArguments("cannot write the log file '" + options->logFile + "'");
+        engine::Log::SetConsole(false);
+        logSink = engine::Log::AddSink([&logFile](const engine::LogEntry& e) {
+            logFile << (e.level == engine::LogLevel::Error ? "[error] " : "[info] ") << e.text << '\n';
+            logFile.flush();
+        });
+    }
+    if (!options->dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options->dataDir, ec);
+        if (ec || !std::filesystem::is_directory(options->dataDir))
+            return BadArguments("cannot use the data folder '" + options->dataDir + "'");
+        engine::Paths::SetPersistentData(options->dataDir);
+    }
+
+    engine::World world;
+    if (!options->scriptFile.empty()) {
+        auto script = engine::KeyScript::Load(options->scriptFile, &error);
+        if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
+        auto source = std::make_shared<engine::KeyScript>(std::move(*script));
+        source->SetOnEvent([](const engine::KeyScript::Event& e) {
+            const char* action = e.action == engine::KeyScript::Action::Down ? "down"
+                                 : e.action == engine::KeyScript::Action::Up ? "up"
+                                                                             : "tap";
+            std::printf("key %s %s at %.2f s\n", std::string(engine::Input::KeyName(e.key)).c_str(), action,
+                        engine::Time::realtimeSinceStartup());
+        });
+        engine::Input::SetSource(source);
+    }
+
+    int64_t limit = kSafetyCapFrames;
+    if (options->frames) limit = *options->frames;
+    if (options->seconds) limit = static_cast<int64_t>(std::ceil(*options->seconds / kFrameStep - 1e-6));
+    const bool untilQuit = !options->frames && !options->seconds;
+
+    int64_t ran = 0;
+    while (ran < limit && !engine::Application::IsQuitRequested()) {
+        world.Step(kFrameStep);
+        ++ran;
+    }
+    if (engine::Application::IsQuitRequested()) {
+        std::printf("quit requested at frame %lld\n", static_cast<long long>(ran));
+    } else if (untilQuit) {
+        std::printf("stopped at the safety cap of %lld frames\n", static_cast<long long>(ran));
+    }
+    world.SendApplicationQuit();
+    world.Shutdown();
+    std::printf("ran %lld frames (%.2f s)\n", static_cast<long long>(ran), engine::Time::realtimeSinceStartup());
+    if (logSink) engine::Log::RemoveSink(logSink);
     return 0;
 }

@@ -1,0 +1,62 @@
+#include "RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tomb {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+}  // namespace
+
+const char* RunnerUsage() {
+    return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--log FILE]\n"
+           "  --frames N    run N frames, then stop\n"
+           "  --seconds S   run S seconds of frames, then stop\n"
+           "                (default: until the game quits, at most 36000 frames)\n"
+           "  --data DIR    the persistent data folder (created when missing)\n"
+           "  --script FILE timed key presses: '<seconds> <key> [tap|down|up]' per line\n"
+           "  --log FILE    write the log there instead of the console\n";
+}
+
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
+    RunnerOptions o;
+    auto fail = [error](std::string why) {
+        *error = std::move(why);
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--log")
+            return fail("unknown option '" + a + "'");
+        if (i + 1 >= args.size()) return fail(a + " needs a value");
+        const std::string& v = args[++i];
+        if (a == "--frames") {
+            int64_t n = 0;
+            if (!ParseNumber(v, n) || n <= 0) return fail("--frames needs a whole number above 0, not '" + v + "'");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) return fail("--seconds needs a number above 0, not '" + v + "'");
+            o.seconds = s;
+        } else if (a == "--data") {
+            o.dataDir = v;
+        } else if (a == "--script") {
+            o.scriptFile = v;
+        } else {
+            o.logFile = v;
+        }
+    }
+    if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    return o;
+}
+
+}  // namespace tomb

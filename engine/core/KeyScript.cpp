@@ -1,0 +1,88 @@
+#include "engine/core/KeyScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* error) {
+    KeyScript script;
+    size_t lineNo = 0;
+    while (!text.empty()) {
+        ++lineNo;
+        const size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        };
+        if (words.size() < 2 || words.size() > 3) return fail("expected '<seconds> <key> [tap|down|up]'");
+        double at = 0;
+        const auto [end, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), at);
+        if (ec != std::errc{} || end != words[0].data() + words[0].size() || at < 0)
+            return fail("bad time '" + std::string(words[0]) + "'");
+        const auto key = Input::ParseKey(words[1]);
+        if (!key) return fail("unknown key '" + std::string(words[1]) + "'");
+        Action action = Action::Tap;
+        if (words.size() == 3) {
+            if (words[2] == "down") {
+                action = Action::Down;
+            } else if (words[2] == "up") {
+                action = Action::Up;
+            } else if (words[2] != "tap") {
+                return fail("unknown action '" + std::string(words[2]) + "'");
+            }
+        }
+        script.events_.push_back({at, *key, action});
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
+    return script;
+}
+
+std::optional<KeyScript> KeyScript::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), error);
+}
+
+void KeyScript::Poll(double unscaledTime) {
+    // Sums of float frame deltas land a hair short of the exact time.
+    while (next_ < events_.size() && events_[next_].at <= unscaledTime + 1e-6) {
+        const Event& e = events_[next_++];
+        switch (e.action) {
+            case Action::Tap: Input::TapKey(e.key); break;
+            case Action::Down: Input::PressKey(e.key); break;
+            case Action::Up: Input::ReleaseKey(e.key); break;
+        }
+        if (onEvent_) onEvent_(e);
+    }
+}
+
+}  // namespace engine
