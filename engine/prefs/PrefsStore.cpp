@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -58,14 +59,12 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) { Lo
 void PrefsStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != FormatTag) {
-        Log::Error("Prefs: unreadable preference file " + file_.string() + ", starting empty");
-        return;
-    }
     try {
+        if (!std::filesystem::is_regular_file(file_)) throw std::runtime_error("not a file");
+        std::ifstream in(file_, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != FormatTag) throw std::runtime_error("bad format");
         for (const auto& [k, v] : doc.at("ints").items()) values_[k] = v.get<int32_t>();
         for (const auto& [k, v] : doc.at("floats").items())
             if (auto f = FloatFromText(v.get<std::string>())) values_[k] = *f;

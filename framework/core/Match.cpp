@@ -42,10 +42,13 @@ void Match::TryAddToStore(IMatch* target) {
     }
     // Notified over the members as they stood when the call began.
     const std::vector<IMatch*> present = *matchStore_;
+    const auto registered = matchDic().find(matchKey_);
+    const bool wasRegistered = registered != matchDic().end() && registered->second.get() == this;
     for (IMatch* member : present) member->OnMatchSuccess({target});
     target->OnMatchSuccess(present);
     if (!matchStore_) matchStore_.emplace();
     matchStore_->push_back(target);
+    if (wasRegistered) matchDic().try_emplace(matchKey_, shared_from_this());
 }
 
 bool Match::CanMatch(const std::vector<IMatch*>& matchs) const {

@@ -12,7 +12,7 @@
 
 namespace Module {
 
-class Match {
+class Match : public std::enable_shared_from_this<Match> {
 public:
     Match(std::string matchKey, std::string tag) : matchKey_(std::move(matchKey)), tag_(std::move(tag)) {}
 
@@ -27,7 +27,8 @@ public:
     static void ClearAll();
 
     // Tells the present members (each with [target]) and then target (with all of them), then
-    // appends target; the first member creates the store and is told nothing.
+    // appends target; the first member creates the store and is told nothing. An entry that
+    // left the registry while its members were told (its last member left) is registered again.
     void TryAddToStore(IMatch* target);
     // True when every given member is in the store (an empty list is always true).
     bool CanMatch(const std::vector<IMatch*>& matchs) const;
