@@ -8,76 +8,6 @@
 namespace Module {
 namespace {
 
-template <class I>
-std::optional<I> ParseInteger(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsWhite(s[b])) ++b;
-    while (e > b && IsWhite(s[e - 1])) --e;
-    if (b == e) return std::nullopt;
-    bool negative = false;
-    if (s[b] == '-' || s[b] == '+') {
-        negative = s[b] == '-';
-        if (++b == e) return std::nullopt;
-    }
-    using U = std::make_unsigned_t<I>;
-    const U limit = negative ? static_cast<U>(U{1} << (sizeof(I) * 8 - 1)) : static_cast<U>(std::numeric_limits<I>::max());
-    U acc = 0;
-    for (size_t i = b; i < e; ++i) {
-        const unsigned d = static_cast<unsigned char>(s[i]) - '0';
-        if (d > 9) return std::nullopt;
-        if (acc > (limit - d) / 10) return std::nullopt;
-        acc = static_cast<U>(acc * 10 + d);
-    }
-    return negative ? static_cast<I>(0 - acc) : static_cast<I>(acc);
-}
-
-template <class F>
-std::optional<F> ParseFloating(std::string_view s) {
-    size_t b = 0, n = s.size();
-    while (b < n && IsWhite(s[b])) ++b;
-    while (n > b && IsWhite(s[n - 1])) --n;
-    if (b == n) return std::nullopt;
-    bool negative = false;
-    if (s[b] == '-' || s[b] == '+') {
-        negative = s[b] == '-';
-        ++b;
-    }
-    const size_t start = b;
-    bool digits = false, point = false, comma = false;
-    size_t i = b;
-    for (; i < n; ++i) {
-        const char c = s[i];
-        if (IsAsciiDigit(c)) digits = true;
-        else if (c == '.' && !point) point = true;
-        else if (c == ',' && digits && !point) comma = true;
-        else break;
-    }
-    if (!digits) return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j >= n || !IsAsciiDigit(s[j])) return std::nullopt;
-        while (j < n && IsAsciiDigit(s[j])) ++j;
-        i = j;
-    }
-    if (i != n) return std::nullopt;
-    F value{};
-    std::from_chars_result res;
-    if (!comma) {
-        res = std::from_chars(s.data() + start, s.data() + n, value);
-        if (res.ec != std::errc() || res.ptr != s.data() + n) return std::nullopt;
-    } else {
-        std::string clean;
-        clean.reserve(n - start);
-        for (size_t k = start; k < n; ++k)
-            if (s[k] != ',') clean += s[k];
-        res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-        if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) return std::nullopt;
-    }
-    if (!std::isfinite(value)) return std::nullopt;
-    return negative ? -value : value;
-}
-
 std::vector<std::string_view> SplitKeepEmpty(std::string_view s, char sep) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -94,10 +24,29 @@ std::vector<std::string_view> SplitKeepEmpty(std::string_view s, char sep) {
 
 }  // namespace
 
-std::optional<int32_t> ExtendUtil::TryParseInt(std::string_view text) { return ParseInteger<int32_t>(text); }
-std::optional<int64_t> ExtendUtil::TryParseLong(std::string_view text) { return ParseInteger<int64_t>(text); }
-std::optional<float> ExtendUtil::TryParseFloat(std::string_view text) { return ParseFloating<float>(text); }
-std::optional<double> ExtendUtil::TryParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+template <class F>
+std::optional<F> TextNumbers::ParseGrouped(const char* b, const char* e) {
+    std::string clean;
+    clean.reserve(static_cast<size_t>(e - b));
+    bool digit = false, point = false;
+    for (const char* p = b; p < e; ++p) {
+        const char c = *p;
+        if (c == ',') {
+            if (!digit || point) return std::nullopt;
+            continue;
+        }
+        if (IsAsciiDigit(c)) digit = true;
+        else if (c == '.' || c == 'e' || c == 'E') point = true;
+        clean += c;
+    }
+    F value{};
+    const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (res.ec != std::errc() || res.ptr != clean.data() + clean.size()) return std::nullopt;
+    return value;
+}
+
+template std::optional<float> TextNumbers::ParseGrouped<float>(const char*, const char*);
+template std::optional<double> TextNumbers::ParseGrouped<double>(const char*, const char*);
 
 std::optional<bool> ExtendUtil::TryParseBool(std::string_view text) {
     text = TrimWhite(text);
@@ -146,7 +95,8 @@ std::string ExtendUtil::SpiteDot(int64_t value) {
     const auto res = std::to_chars(buf, buf + sizeof buf, mag);
     std::string digits(buf, res.ptr);
     for (int64_t pos = static_cast<int64_t>(digits.size()) - 3; pos >= 1; pos -= 3) digits.insert(static_cast<size_t>(pos), 1, ',');
-    return value < 0 ? "-" + digits : digits;
+    if (value < 0) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string ExtendUtil::ToPrice(float value) {
@@ -175,7 +125,10 @@ std::optional<std::string> QueryCollection::Get(std::string_view key) const {
     for (const auto& [k, values] : entries_) {
         if (!EqualsIgnoreCase(k, key)) continue;
         std::string joined;
-        for (size_t i = 0; i < values.size(); ++i) joined += (i ? "," : "") + values[i];
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i) joined += ',';
+            joined += values[i];
+        }
         return joined;
     }
     return std::nullopt;

@@ -37,6 +37,7 @@
 #include "framework/core/DateTime.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/TextDigits.h"
+#include "framework/core/TextNumbers.h"
 
 namespace Module {
 
@@ -123,10 +124,10 @@ class ExtendUtil {
 
 public:
     // ---- parsers behind the conversions (none when the text does not parse) ----
-    static std::optional<int32_t> TryParseInt(std::string_view text);
-    static std::optional<int64_t> TryParseLong(std::string_view text);
-    static std::optional<float> TryParseFloat(std::string_view text);
-    static std::optional<double> TryParseDouble(std::string_view text);
+    static std::optional<int32_t> TryParseInt(std::string_view text) { return TextNumbers::ParseInteger<int32_t>(text); }
+    static std::optional<int64_t> TryParseLong(std::string_view text) { return TextNumbers::ParseInteger<int64_t>(text); }
+    static std::optional<float> TryParseFloat(std::string_view text) { return TextNumbers::ParseFloating<float>(text); }
+    static std::optional<double> TryParseDouble(std::string_view text) { return TextNumbers::ParseFloating<double>(text); }
     static std::optional<bool> TryParseBool(std::string_view text);
 
     // ---- value conversions ----

@@ -9,6 +9,13 @@
 namespace Module {
 namespace {
 
+std::string Concat(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
 // value = 0.digits x 10^scale; no leading zeros in digits; empty digits is zero.
 struct Decimal {
     bool negative = false;
@@ -129,7 +136,7 @@ std::string Scientific(const Decimal& d, int32_t mantissaDecimals, bool trim, ch
     } else {
         for (int32_t k = 1; k <= mantissaDecimals; ++k) frac += DigitAt(d, k);
     }
-    if (!frac.empty()) out += '.' + frac;
+    if (!frac.empty()) out.append(1, '.').append(frac);
     out += Exponent(d.IsZero() ? 0 : d.scale - 1, letter, alwaysSign, minExp);
     return out;
 }
@@ -138,7 +145,7 @@ std::string General(Decimal d, int32_t precision, char letter) {
     Round(d, precision);
     const bool sci = d.scale > precision || d.scale < -3;
     std::string out = d.negative ? "-" : "";
-    if (sci) return out + Scientific(d, 0, true, letter, true, 2);
+    if (sci) return Concat(out, Scientific(d, 0, true, letter, true, 2));
     out += IntegerPart(d);
     if (static_cast<int32_t>(d.digits.size()) > d.scale) {
         out += '.';
@@ -301,23 +308,23 @@ std::optional<std::string> FormatStandard(Decimal d, char letter, int32_t precis
         case 'F': case 'f': case 'N': case 'n': {
             const int32_t dec = precision < 0 ? 2 : precision;
             Round(d, d.scale + dec);
-            return (d.negative ? "-" : "") + Fixed(d, dec, letter == 'N' || letter == 'n');
+            return Concat(d.negative ? "-" : "", Fixed(d, dec, letter == 'N' || letter == 'n'));
         }
         case 'P': case 'p': {
             const int32_t dec = precision < 0 ? 2 : precision;
             if (!d.IsZero()) d.scale += 2;
             Round(d, d.scale + dec);
-            return (d.negative ? "-" : "") + Fixed(d, dec, true) + "%";
+            return Concat(d.negative ? "-" : "", Fixed(d, dec, true), "%");
         }
         case 'C': case 'c': {
             const int32_t dec = precision < 0 ? 2 : precision;
             Round(d, d.scale + dec);
-            return (d.negative ? "-" : "") + Currency() + Fixed(d, dec, true);
+            return Concat(d.negative ? "-" : "", Currency(), Fixed(d, dec, true));
         }
         case 'E': case 'e': {
             const int32_t dec = precision < 0 ? 6 : precision;
             Round(d, dec + 1);
-            return (d.negative ? "-" : "") + Scientific(d, dec, false, letter, true, 3);
+            return Concat(d.negative ? "-" : "", Scientific(d, dec, false, letter, true, 3));
         }
         case 'G': case 'g':
             return General(std::move(d), precision <= 0 ? defaultGeneral : precision, letter == 'G' ? 'E' : 'e');
@@ -346,7 +353,7 @@ std::optional<std::string> NumberFormat::FormatInteger(bool negative, uint64_t m
         auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
         const std::string digits(buf, res.ptr);
         if (precision > static_cast<int32_t>(digits.size())) out.append(static_cast<size_t>(precision) - digits.size(), '0');
-        return out + digits;
+        return out.append(digits);
     }
     if (letter == 'X' || letter == 'x') {
         uint64_t bits = negative ? 0 - magnitude : magnitude;

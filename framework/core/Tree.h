@@ -19,14 +19,14 @@ public:
     Tree& operator=(const Tree&) = delete;
     virtual ~Tree() {
         for (auto& [key, child] : m_nodeTree)
-            if (child && child->m_parent == static_cast<T*>(this)) child->m_parent = nullptr;
+            if (child && child->m_parent == this) child->m_parent = nullptr;
     }
 
     // Adds the child and makes this node its parent; throws std::invalid_argument for a key
     // already present.
     void Add(const std::string& key, std::shared_ptr<T> value) {
         if (m_nodeTree.count(key) != 0) throw std::invalid_argument("Tree: duplicate key " + key);
-        if (value) value->m_parent = static_cast<T*>(this);
+        if (value) value->m_parent = this;
         m_nodeTree.emplace(key, std::move(value));
     }
     void Add(const Pair& pair) { Add(pair.first, pair.second); }
@@ -49,13 +49,13 @@ public:
     size_t Count() const { return m_nodeTree.size(); }
 
     // The node this one was added to (valid while that node lives; null once it is destroyed).
-    T* parent() const { return m_parent; }
-    T* root() const { return m_root; }
+    T* parent() const { return static_cast<T*>(m_parent); }
+    T* root() const { return static_cast<T*>(m_root); }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<T>> m_nodeTree;
-    T* m_parent = nullptr;
-    T* m_root = nullptr;
+    Tree* m_parent = nullptr;
+    Tree* m_root = nullptr;
 };
 
 }  // namespace Module
