@@ -6,24 +6,6 @@
 #include "framework/core/StringFormat.h"
 
 namespace Module {
-namespace {
-
-std::vector<std::string_view> SplitKeepEmpty(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(s.substr(start));
-            return parts;
-        }
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-}  // namespace
-
 template <class F>
 std::optional<F> TextNumbers::ParseGrouped(const char* b, const char* e) {
     std::string clean;

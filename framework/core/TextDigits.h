@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Module {
 
@@ -38,6 +39,37 @@ inline void AppendPadded(std::string& out, int64_t value, size_t width) {
     if (value < 0) out += '-';
     if (width > n) out.append(width - n, '0');
     while (n > 0) out += buf[--n];
+}
+
+// A literal of a custom date or duration format at format[i]: a text between quotes ('...' or
+// "...") or one character after '\\'. Appends it and returns the characters consumed; 0 when the
+// literal is not closed.
+inline size_t AppendQuoted(std::string_view format, size_t i, std::string& out) {
+    const char c = format[i];
+    if (c == '\\') {
+        if (i + 1 >= format.size()) return 0;
+        out += format[i + 1];
+        return 2;
+    }
+    const size_t close = format.find(c, i + 1);
+    if (close == std::string_view::npos) return 0;
+    out.append(format.substr(i + 1, close - i - 1));
+    return close - i + 1;
+}
+
+// The parts of `s` between the separators, empty parts kept ("" gives one empty part).
+inline std::vector<std::string_view> SplitKeepEmpty(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(s.substr(start));
+            return parts;
+        }
+        parts.push_back(s.substr(start, at - start));
+        start = at + 1;
+    }
 }
 
 }  // namespace Module

@@ -78,17 +78,9 @@ std::optional<std::string> TimeSpan::TryFormat(std::string_view format) const {
                 out += digits;
                 break;
             }
-            case '\'': case '"': {
-                const size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) return std::nullopt;
-                out.append(format.substr(i + 1, close - i - 1));
-                n = close - i + 1;
-                break;
-            }
-            case '\\':
-                if (i + 1 >= format.size()) return std::nullopt;
-                out += format[i + 1];
-                n = 2;
+            case '\'': case '"': case '\\':
+                n = AppendQuoted(format, i, out);
+                if (n == 0) return std::nullopt;
                 break;
             case '%': n = 1; break;
             default: return std::nullopt;

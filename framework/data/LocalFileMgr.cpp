@@ -8,19 +8,14 @@
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
 #include "framework/core/StringFormat.h"
+#include "framework/core/TextDigits.h"
 
 namespace Module {
 namespace {
 
 std::vector<std::string> Split(std::string_view s, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = s.find(sep, start);
-        parts.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
+    const auto views = SplitKeepEmpty(s, sep);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string Join(const std::vector<std::string>& parts, char sep) {
