@@ -4,6 +4,12 @@
 
 namespace Module {
 
-void GameDebug::LogError(std::string_view message) { engine::Log::Error(message); }
+void GameDebug::LogError(std::string_view message) noexcept {
+    try {
+        engine::Log::Error(message);
+    } catch (...) {
+        // The error log never fails its caller.
+    }
+}
 
 }  // namespace Module

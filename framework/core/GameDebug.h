@@ -8,11 +8,16 @@ namespace Module {
 
 class GameDebug {
 public:
-    static void LogError(std::string_view message);
+    static void LogError(std::string_view message) noexcept;
 
+    // Composite format (StringFormat.h); a bad placeholder is logged and left in the text.
     template <class... A>
-    static void LogErrorFormat(std::string_view format, const A&... args) {
-        LogError(StringFormat::Format(format, args...));
+    static void LogErrorFormat(std::string_view format, const A&... args) noexcept {
+        try {
+            LogError(StringFormat::Format(format, args...));
+        } catch (...) {
+            LogError(format);
+        }
     }
 };
 

@@ -1,0 +1,23 @@
+#include "engine/prefs/Prefs.h"
+
+#include <memory>
+
+#include "engine/core/Paths.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<PrefsStore>& Slot() {
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+}  // namespace
+
+PrefsStore& Prefs::Store() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<PrefsStore>(Paths::PersistentData() / FileName);
+    return *slot;
+}
+
+void Prefs::Reset() { Slot().reset(); }
+
+}  // namespace engine

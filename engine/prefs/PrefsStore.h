@@ -1,0 +1,64 @@
+#pragma once
+// The key-value preference store: 32-bit integer, 32-bit float and text values by text key,
+// kept in one file. Writes go to memory; the file is rewritten whole and atomically (temporary
+// file, flush to disk, rename over the old file), so a crash at any point leaves either the old
+// or the new store on disk, never a half-written one.
+//
+// When the file is written: the frame loop calls Prefs::FlushIfDirty() at the end of every frame
+// (it writes only when something changed in that frame), and Prefs::Save() on pause and on
+// quit. Reading a key as the wrong type gives the default.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PrefsStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    // Opens the store kept in `file` (reads it when it exists; a damaged file is logged and
+    // the store starts empty). A temporary file left by an interrupted write is ignored.
+    explicit PrefsStore(std::filesystem::path file);
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    // The stored value, or the default when the key is missing or holds another type.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::optional<std::string> GetString(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store to its file now. False (and logged) when the write failed; the store
+    // then stays dirty and the next flush tries again.
+    bool Save();
+    // Save() when something changed since the last write; true when nothing needed writing.
+    bool FlushIfDirty();
+    bool IsDirty() const { return dirty_; }
+    const std::filesystem::path& File() const { return file_; }
+    size_t Count() const { return values_.size(); }
+
+    // Fault injection for tests: called after the temporary file is written and flushed,
+    // before the rename.
+    void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temporary)> hook) { beforeRename_ = std::move(hook); }
+
+private:
+    void Load();
+    void Put(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+    std::function<void(const std::filesystem::path&)> beforeRename_;
+};
+
+}  // namespace engine
