@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/prefs/Prefs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -58,6 +60,7 @@ void World::Step(float dt) {
     RunLateUpdates();                                 // 9. late hooks
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
+    Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
     inFrame_ = false;
 }
 
@@ -378,6 +381,7 @@ void World::ForEachLiveComponent(const std::function<void(Component*)>& f) {
 
 void World::SendApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component* c) { Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); }); });
+    if (paused) Guarded("Prefs", [] { Prefs::Save(); });
 }
 
 void World::SendApplicationFocus(bool focused) {
@@ -386,6 +390,7 @@ void World::SendApplicationFocus(bool focused) {
 
 void World::SendApplicationQuit() {
     ForEachLiveComponent([](Component* c) { Guarded("OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    Guarded("Prefs", [] { Prefs::Save(); });
 }
 
 // ---- objects and hierarchy ----

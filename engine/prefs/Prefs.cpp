@@ -20,4 +20,6 @@ PrefsStore& Prefs::Store() {
 
 void Prefs::Reset() { Slot().reset(); }
 
+bool Prefs::IsOpen() { return static_cast<bool>(Slot()); }
+
 }  // namespace engine

@@ -31,8 +31,10 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    static bool Save() { return Store().Save(); }
-    static bool FlushIfDirty() { return Store().FlushIfDirty(); }
+    // Both do nothing (and succeed) while the store was never opened: nothing can be unsaved.
+    static bool Save() { return !IsOpen() || Store().Save(); }
+    static bool FlushIfDirty() { return !IsOpen() || Store().FlushIfDirty(); }
+    static bool IsOpen();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/level/BattleController.h"
 
+#include "framework/core/Group.h"
+
 #include <algorithm>
 
 #include "framework/core/EventCenter.h"
@@ -25,7 +27,7 @@ void BattleController::ExitBattle() {
     m_isRunning = false;
     m_missionId = 0;
     m_pauseList.clear();
-    Call(m_hooks.changeBattleScene);
+    Module::Group::ChangeBattleScene();
 }
 
 bool BattleController::ClockPaused() const {

@@ -23,7 +23,6 @@ public:
         std::function<void()> pauseRun;              // pauses the running level
         std::function<void()> continueRun;           // continues the running level
         std::function<void()> unpauseAudioListener;  // un-pauses the audio listener
-        std::function<void()> changeBattleScene;     // Group.ChangeBattleScene(), run by ExitBattle
     };
 
     // Makes the framework's LevelRunHook read this runner's missionId while it exists.
@@ -38,7 +37,8 @@ public:
 
     // Marks a level run of the mission active.
     void EnterBattle(int32_t mission);
-    // Ends the running level run and calls the changeBattleScene hook. Without one: nothing.
+    // Ends the running level run and empties the level object groups (Group::ChangeBattleScene).
+    // Without a run: nothing.
     void ExitBattle();
 
     // Adds key to the pause list of the running level run; the first key pauses the game clock

@@ -1,5 +1,7 @@
 #include "game/level/BattleController.h"
 
+#include "framework/core/Group.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +34,6 @@ protected:
         hooks.pauseRun = [this] { log.push_back("pauseRun"); };
         hooks.continueRun = [this] { log.push_back("continueRun"); };
         hooks.unpauseAudioListener = [this] { log.push_back("audio"); };
-        hooks.changeBattleScene = [this] { log.push_back("changeBattleScene"); };
         bc.SetHooks(hooks);
         return bc;
     }
@@ -117,11 +118,14 @@ TEST_F(BattleControllerTest, ExitBattleEndsTheRunAndChangesTheBattleSceneOnce) {
     EXPECT_TRUE(log.empty());
     bc.EnterBattle(17001);
     bc.Pause("A");
+    Module::Group::GetGroup("box", 7);
     bc.ExitBattle();
+    EXPECT_EQ(Module::Group::GetGroup("box", 8)->members(), (std::vector<Module::Group::Member>{8}))
+        << "leaving the level empties the groups";
     bc.ExitBattle();
     EXPECT_FALSE(bc.isRunning());
     EXPECT_TRUE(bc.pauseList().empty());
-    EXPECT_EQ(log, (std::vector<std::string>{"pauseClock", "pauseRun", "changeBattleScene"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pauseClock", "pauseRun"}));
 }
 
 TEST_F(BattleControllerTest, AfterDisposeTheRunnerIsANewObject) {
