@@ -18,7 +18,8 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
         throw SqlException(SQLITE_MISUSE, name + ": open flags need read-only or read-write");
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr);
+    // Connections belong to the main thread alone, so the library's per-call locking is not needed.
+    const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     // The connection owns the handle from here on, also when opening failed.
     std::shared_ptr<SqlConnection> connection(new SqlConnection(db, file, flags));
     if (rc != SQLITE_OK) connection->Fail(rc, name + ": cannot open");
@@ -107,21 +108,6 @@ void SqlStatement::BindInt64(int index, int64_t value) {
 void SqlStatement::BindDouble(int index, double value) { CheckBind(sqlite3_bind_double(stmt_, index + 1, value)); }
 void SqlStatement::BindText(int index, std::string_view value) {
     CheckBind(sqlite3_bind_text(stmt_, index + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
-}
-
-int SqlStatement::ColumnCount() const { return sqlite3_column_count(stmt_); }
-std::string_view SqlStatement::ColumnName(int index) const {
-    const char* name = sqlite3_column_name(stmt_, index);
-    return name != nullptr ? std::string_view(name) : std::string_view();
-}
-bool SqlStatement::IsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
-int32_t SqlStatement::Int(int index) const { return sqlite3_column_int(stmt_, index); }
-int64_t SqlStatement::Int64(int index) const { return sqlite3_column_int64(stmt_, index); }
-double SqlStatement::Double(int index) const { return sqlite3_column_double(stmt_, index); }
-std::string SqlStatement::Text(int index) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
-    if (text == nullptr) return {};
-    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, index)));
 }
 
 SqlTransaction::SqlTransaction(SqlConnection& connection) : connection_(connection) { connection_.Execute("BEGIN"); }

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include <sqlcipher/sqlite3.h>
 
 namespace Module {
 
@@ -90,13 +89,20 @@ public:
     void BindDouble(int index, double value);
     void BindText(int index, std::string_view value);
 
-    int ColumnCount() const;
-    std::string_view ColumnName(int index) const;
-    bool IsNull(int index) const;
-    int32_t Int(int index) const;
-    int64_t Int64(int index) const;
-    double Double(int index) const;
-    std::string Text(int index) const;
+    int ColumnCount() const { return sqlite3_column_count(stmt_); }
+    std::string_view ColumnName(int index) const {
+        const char* name = sqlite3_column_name(stmt_, index);
+        return name != nullptr ? std::string_view(name) : std::string_view();
+    }
+    // Column reads are inline: they run once per value of every loaded row.
+    bool IsNull(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_NULL; }
+    int32_t Int(int index) const { return sqlite3_column_int(stmt_, index); }
+    int64_t Int64(int index) const { return sqlite3_column_int64(stmt_, index); }
+    double Double(int index) const { return sqlite3_column_double(stmt_, index); }
+    std::string Text(int index) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+        return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, index))) : std::string();
+    }
 
 private:
     void CheckBind(int rc);

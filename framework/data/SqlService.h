@@ -69,7 +69,9 @@ public:
     SqlService(std::string dbName, int32_t flag, std::shared_ptr<SqlConnection> connection)
         : SqlServiceBase(std::move(dbName), flag, std::move(connection)) {
         std::exception_ptr createFailure;
-        if (!Connection().HasTable(Table::Layout().TableName()) && (m_flag & SqlOpenFlag::Create) != 0) {
+        // Only a service that may create its table needs to know whether it exists; without that
+        // right a missing table is the read's error.
+        if ((m_flag & SqlOpenFlag::Create) != 0 && !Connection().HasTable(Table::Layout().TableName())) {
             try {
                 Table::Create(Connection());
                 InsertDefaults();
