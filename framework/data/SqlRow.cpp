@@ -15,7 +15,14 @@ void CheckIdentifier(std::string_view name) {
     if (!ok) throw std::logic_error("not a plain SQL identifier: " + std::string(name));
 }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) {
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.push_back('"');
+    quoted.append(name);
+    quoted.push_back('"');
+    return quoted;
+}
 
 }  // namespace
 
@@ -107,7 +114,8 @@ SqlTableText MakeSqlTableText(std::string_view table, const std::vector<const ch
         const bool isKey = static_cast<int>(i) == key;
         if (i > 0) text.create += ", ";
         text.create += Quoted(names[i]);
-        text.create += isKey ? " integer primary key autoincrement not null" : " " + std::string(SqlTypeName(types[i]));
+        text.create += ' ';
+        text.create += isKey ? std::string_view("integer primary key autoincrement not null") : SqlTypeName(types[i]);
         if (isKey) continue;
         if (!insertNames.empty()) {
             insertNames += ", ";
@@ -116,7 +124,8 @@ SqlTableText MakeSqlTableText(std::string_view table, const std::vector<const ch
         }
         insertNames += Quoted(names[i]);
         insertMarks += "?";
-        sets += Quoted(names[i]) + " = ?";
+        sets += Quoted(names[i]);
+        sets += " = ?";
     }
     text.create += ")";
     text.select = "SELECT * FROM " + t;
