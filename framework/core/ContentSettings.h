@@ -1,0 +1,29 @@
+#pragma once
+// The settings of the content: fixed texts such as passphrases and keys, kept in one JSON object
+// file ("settings.json" in the content folder) and overridable one by one by the environment
+// variable "TOMB_SETTING_" + key. Values are never logged.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Module {
+
+class ContentSettings {
+public:
+    // The text setting `key`: the environment override when set, else the file's value; none
+    // (with an error logged that names the key only) when neither has it.
+    static std::optional<std::string> GetText(std::string_view key);
+
+    // The settings file: engine::Paths::Content() / "settings.json" unless SetFile chose another.
+    static std::filesystem::path FilePath();
+    // Reads settings from `file` from now on (tools, tests).
+    static void SetFile(std::filesystem::path file);
+    // Forgets the file read and the chosen file; the next GetText reads again.
+    static void Reset();
+
+    // The environment variable that overrides `key`.
+    static std::string EnvironmentName(std::string_view key);
+};
+
+}  // namespace Module
