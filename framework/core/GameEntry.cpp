@@ -1,0 +1,17 @@
+#include "framework/core/GameEntry.h"
+
+namespace Module {
+
+void GameEntryShell::KeepAlive(const std::vector<engine::Ref<engine::SceneObject>>& objects) {
+    for (const engine::Ref<engine::SceneObject>& entry : objects)
+        if (engine::SceneObject* object = entry.Get()) engine::DontDestroyOnLoad(object);
+}
+
+// The game clock (TimeHelper.now) takes this over once it exists.
+int64_t GameEntryShell::Now() { return engine::WallClock::LocalTicks(); }
+
+void GameEntryShell::DisposeServices() {
+    // Nothing yet: the window manager and the UI component registry are released here.
+}
+
+}  // namespace Module

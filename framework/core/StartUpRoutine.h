@@ -1,0 +1,42 @@
+#pragma once
+// The start routine of the entry component: the start-up steps in their fixed order, each
+// followed by a wait on the shared process.
+//
+// The step contract: every manager that takes part in start-up offers
+// `AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process)` and returns the object it received.
+//   1. Finished at once: clear the done flag (Reset), do the work, SetComplete, return it.
+//   2. Finished later: clear the done flag, start the work, return it; the work's completion
+//      callback calls SetComplete.
+//   3. Not involved: return it untouched; it is still done from the step before.
+// The process starts not done, so the first step must complete it itself.
+//
+// Run calls one step, waits on the returned process with the engine's enumerator wait (no
+// suspension when it is already done) and goes on with the next step once it reports done.
+// A step still not done after stepWarningSeconds() of real time is logged once, naming the step;
+// start-up keeps waiting for it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "framework/core/AsyncLoadProcess.h"
+
+namespace Module {
+
+struct StartUpStep {
+    // Named in the watchdog's message, e.g. "Language.Init".
+    std::string name;
+    std::function<AsyncLoadProcessPtr(AsyncLoadProcessPtr)> init;
+};
+
+class StartUpRoutine {
+public:
+    // Starts at once (the first step runs inside this call); adopt it with StartRoutine.
+    static engine::Routine Run(AsyncLoadProcessPtr process, std::vector<StartUpStep> steps);
+
+    // Real seconds after which a step still waiting is reported (default 30).
+    static float stepWarningSeconds();
+    static void SetStepWarningSeconds(float seconds);
+};
+
+}  // namespace Module
