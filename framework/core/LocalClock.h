@@ -1,0 +1,39 @@
+#pragma once
+// A clock whose elapsed time survives a restart: it is kept as a float under
+// "LocalClock" + uid in the preference store, saved at every new whole second once ReadData has
+// attached the handlers, and deleted when the clock completes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Clock.h"
+
+namespace Module {
+
+class LocalClock : public Clock {
+public:
+    // ID uid (a text key); the stored elapsed seconds, when present, become the current time.
+    // Not started.
+    explicit LocalClock(std::string uid, float time = Unlimited);
+
+    // With data, the current time becomes its float value (unreadable text: 0); then the second
+    // and completion handlers are attached (again at each call).
+    void ReadData(std::optional<std::string_view> data);
+    void Save();
+
+    const std::string& localUid() const { return m_uid; }
+    const std::string& localKey() const { return m_key; }
+
+    bool autoSave = true;
+
+    // The shared handlers: save at each new second while not past the target; delete the record
+    // at completion.
+    void LocalSecond(int32_t second);
+    void LocalComplete();
+
+private:
+    std::string m_uid;
+    std::string m_key;
+};
+
+}  // namespace Module
