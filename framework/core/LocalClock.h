@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/Clock.h"
+#include "framework/core/LocalClockBase.h"
 
 namespace Module {
 
-class LocalClock : public Clock {
+class LocalClock : public LocalClockBase {
 public:
     // ID uid (a text key); the stored elapsed seconds, when present, become the current time.
     // Not started.
@@ -19,21 +19,7 @@ public:
     // With data, the current time becomes its float value (unreadable text: 0); then the second
     // and completion handlers are attached (again at each call).
     void ReadData(std::optional<std::string_view> data);
-    void Save();
-
-    const std::string& localUid() const { return m_uid; }
-    const std::string& localKey() const { return m_key; }
-
-    bool autoSave = true;
-
-    // The shared handlers: save at each new second while not past the target; delete the record
-    // at completion.
-    void LocalSecond(int32_t second);
-    void LocalComplete();
-
-private:
-    std::string m_uid;
-    std::string m_key;
+    void Save() override;
 };
 
 }  // namespace Module

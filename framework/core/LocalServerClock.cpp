@@ -10,9 +10,8 @@
 namespace Module {
 
 LocalServerClock::LocalServerClock(std::string uid, float time)
-    : Clock(time), m_uid(std::move(uid)), m_key("LocalServerClock_" + m_uid) {
-    ID(ObjectKey::FromText(m_uid));
-    const std::optional<std::string> record = LocalFileMgr::GetString(m_key);
+    : LocalClockBase(std::move(uid), "LocalServerClock_", time) {
+    const std::optional<std::string> record = LocalFileMgr::GetString(localKey());
     const size_t split = record ? record->find('_') : std::string::npos;
     if (split != std::string::npos) {
         const std::string_view text(*record);
@@ -23,18 +22,11 @@ LocalServerClock::LocalServerClock(std::string uid, float time)
         SetCurrentTime(static_cast<float>(static_cast<double>(stored) + away));
         SetTargetTime(Unlimited);
     }
-    onSecond.Add(Bind(this, &LocalServerClock::LocalSecond));
-    onComplete.Add(Bind(this, &LocalServerClock::LocalComplete));
+    AttachHandlers();
 }
 
 void LocalServerClock::Save() {
-    LocalFileMgr::SetString(m_key, StringFormat::Format("{0}_{1}", currentTime(), TimeHelper::now().ToString()));
+    LocalFileMgr::SetString(localKey(), StringFormat::Format("{0}_{1}", currentTime(), TimeHelper::now().ToString()));
 }
-
-void LocalServerClock::LocalSecond(int32_t) {
-    if (autoSave && !(currentTime() > targetTime())) Save();
-}
-
-void LocalServerClock::LocalComplete() { LocalFileMgr::RemoveKey(m_key); }
 
 }  // namespace Module

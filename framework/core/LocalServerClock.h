@@ -6,27 +6,14 @@
 // a fresh clock gets the given target. The handlers are attached at once.
 #include <string>
 
-#include "framework/core/Clock.h"
+#include "framework/core/LocalClockBase.h"
 
 namespace Module {
 
-class LocalServerClock : public Clock {
+class LocalServerClock : public LocalClockBase {
 public:
     explicit LocalServerClock(std::string uid, float time = Unlimited);
-
-    void Save();
-
-    const std::string& localUid() const { return m_uid; }
-    const std::string& localKey() const { return m_key; }
-
-    bool autoSave = true;
-
-    void LocalSecond(int32_t second);
-    void LocalComplete();
-
-private:
-    std::string m_uid;
-    std::string m_key;
+    void Save() override;
 };
 
 }  // namespace Module
