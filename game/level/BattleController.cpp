@@ -6,6 +6,7 @@
 
 #include "framework/core/EventCenter.h"
 #include "framework/core/LevelRunHook.h"
+#include "framework/core/TimeHelper.h"
 #include "game/level/EventKey.h"
 
 namespace Game {
@@ -30,16 +31,11 @@ void BattleController::ExitBattle() {
     Module::Group::ChangeBattleScene();
 }
 
-bool BattleController::ClockPaused() const {
-    return m_hooks.isClockPaused ? m_hooks.isClockPaused() : m_standInClockPaused;
-}
-
 void BattleController::SetClockPaused(bool paused) {
-    const auto& hook = paused ? m_hooks.pauseClock : m_hooks.continueClock;
-    if (hook) {
-        hook();
+    if (paused) {
+        Module::TimeHelper::Pause();
     } else {
-        m_standInClockPaused = paused;
+        Module::TimeHelper::Continue();
     }
     Module::EventCenter::Dispatch(EventKey::GamePause, paused);
 }
@@ -52,13 +48,13 @@ void BattleController::Pause(const std::string& key) {
     if (!m_isRunning) return;
     if (std::find(m_pauseList.begin(), m_pauseList.end(), key) != m_pauseList.end()) return;
     m_pauseList.push_back(key);
-    if (m_pauseList.size() != 1 || ClockPaused()) return;
+    if (m_pauseList.size() != 1 || Module::TimeHelper::isPause()) return;
     SetClockPaused(true);
     Call(m_hooks.pauseRun);
 }
 
 void BattleController::Continue(const std::string& key) {
-    if (!m_isRunning || !ClockPaused()) return;
+    if (!m_isRunning || !Module::TimeHelper::isPause()) return;
     const auto it = std::find(m_pauseList.begin(), m_pauseList.end(), key);
     if (it == m_pauseList.end()) return;
     m_pauseList.erase(it);

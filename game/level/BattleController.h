@@ -1,9 +1,9 @@
 #pragma once
 // The level runner: the mission of the running level run and pausing it by key.
 //
-// The level run itself (procedure, battle systems, phases) is built on this later; what it
-// touches outside the runner goes through Hooks, whose empty entries fall back to a stand-in
-// game clock of the runner's own and do nothing else.
+// The level run itself (procedure, battle systems, phases) is built on this later. It pauses and
+// continues the game clock (Module::TimeHelper) directly; what else it touches outside the
+// runner goes through Hooks, whose empty entries do nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +17,6 @@ namespace Game {
 class BattleController : public Module::Singleton<BattleController> {
 public:
     struct Hooks {
-        std::function<bool()> isClockPaused;         // the game clock is paused (TimeHelper)
-        std::function<void()> pauseClock;            // pauses the game clock
-        std::function<void()> continueClock;         // continues the game clock
         std::function<void()> pauseRun;              // pauses the running level
         std::function<void()> continueRun;           // continues the running level
         std::function<void()> unpauseAudioListener;  // un-pauses the audio listener
@@ -42,8 +39,8 @@ public:
     void ExitBattle();
 
     // Adds key to the pause list of the running level run; the first key pauses the game clock
-    // (unless it already is), raises "GamePause" with true and pauses the run. Without a run:
-    // nothing.
+    // (TimeHelper::Pause, unless it already is paused), raises "GamePause" with true and pauses
+    // the run. Without a run: nothing.
     void Pause(const std::string& key);
     // Takes key out of the pause list while the game clock is paused; the last key continues the
     // clock, raises "GamePause" with false, continues the run and un-pauses the audio listener.
@@ -53,15 +50,13 @@ public:
 
 private:
     static int32_t RunningMissionId();
-    bool ClockPaused() const;
     // Pauses or continues the game clock and raises "GamePause".
-    void SetClockPaused(bool paused);
+    static void SetClockPaused(bool paused);
     static void Call(const std::function<void()>& hook);
 
     Hooks m_hooks;
     int32_t m_missionId = 0;
     bool m_isRunning = false;
-    bool m_standInClockPaused = false;
     std::vector<std::string> m_pauseList;
 };
 

@@ -1,6 +1,10 @@
 #include "game/level/SystemUpdate.h"
 
 #include "engine/core/Log.h"
+#include "framework/core/Async.h"
+#include "framework/core/Clock.h"
+#include "framework/core/QueueRunMethod.h"
+#include "framework/core/TimeHelper.h"
 
 namespace Game {
 namespace {
@@ -27,6 +31,13 @@ void SystemUpdate::Update() {
         const std::function<void()> tick = slots[i];
         engine::Guarded(kWhere[i], tick);
     }
+}
+
+void SystemUpdate::InstallFrameworkSlots() {
+    SetSlot(Slot::Async, &Module::Async::Update);
+    SetSlot(Slot::Clock, &Module::Clock::Update);
+    SetSlot(Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
+    SetSlot(Slot::TimeHelper, &Module::TimeHelper::Update);
 }
 
 void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) { Slots()[static_cast<size_t>(slot)] = std::move(tick); }

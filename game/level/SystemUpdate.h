@@ -29,6 +29,10 @@ public:
     // Ticks every filled slot in order.
     static void Update();
 
+    // Fills the framework's slots: Async (waits), Clock (timers), QueueRunMethod and TimeHelper.
+    // The entry component calls it when it is created; tests call it before running frames.
+    static void InstallFrameworkSlots();
+
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);

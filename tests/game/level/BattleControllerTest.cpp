@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "framework/core/EventCenter.h"
+#include "engine/core/Time.h"
 #include "framework/core/LevelRunHook.h"
+#include "framework/core/TimeHelper.h"
 #include "game/level/EventKey.h"
 
 namespace Game {
@@ -22,15 +24,19 @@ protected:
     void TearDown() override {
         if (BattleController::HasInstance()) BattleController::Instance().Dispose();
         Module::EventCenter::Reset();
+        Module::TimeHelper::Reset();
+        engine::Time::Reset();
     }
 
-    // Hooks over an outside clock; log records what the runner touched.
+    // Hooks that record what the runner touched; the game clock's pause and continue are
+    // recorded through its audio hooks, which they call.
     BattleController& WithHooks() {
         auto& bc = BattleController::Instance();
+        Module::TimeHelper::AudioHooks audio;
+        audio.pauseAudio = [this] { log.push_back("pauseClock"); };
+        audio.continueAudio = [this] { log.push_back("continueClock"); };
+        Module::TimeHelper::SetAudioHooks(audio);
         BattleController::Hooks hooks;
-        hooks.isClockPaused = [this] { return clockPaused; };
-        hooks.pauseClock = [this] { clockPaused = true; log.push_back("pauseClock"); };
-        hooks.continueClock = [this] { clockPaused = false; log.push_back("continueClock"); };
         hooks.pauseRun = [this] { log.push_back("pauseRun"); };
         hooks.continueRun = [this] { log.push_back("continueRun"); };
         hooks.unpauseAudioListener = [this] { log.push_back("audio"); };
@@ -40,7 +46,6 @@ protected:
 
     std::vector<bool> pauses;
     std::vector<std::string> log;
-    bool clockPaused = false;
 };
 
 TEST_F(BattleControllerTest, MissionIdIsZeroOutsideALevelRunAndReachesTheFramework) {
@@ -74,18 +79,23 @@ TEST_F(BattleControllerTest, TheFirstKeyPausesAndTheLastKeyContinues) {
     bc.Pause("SettingUI");
     EXPECT_EQ(bc.pauseList(), (std::vector<std::string>{"ApplicationPause", "SettingUI"}));
     EXPECT_EQ(pauses, std::vector<bool>{true});
+    EXPECT_TRUE(Module::TimeHelper::isPause());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     bc.Continue("ApplicationPause");
     bc.Continue("ApplicationPause");
     EXPECT_EQ(pauses, std::vector<bool>{true});
     bc.Continue("SettingUI");
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Module::TimeHelper::isPause());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"pauseClock", "pauseRun", "continueClock", "continueRun", "audio"}));
 }
 
 TEST_F(BattleControllerTest, AClockPausedElsewhereIsNotPausedAgain) {
     auto& bc = WithHooks();
     bc.EnterBattle(17001);
-    clockPaused = true;
+    Module::TimeHelper::Pause();
+    log.clear();
     bc.Pause("GiftUI");
     EXPECT_EQ(bc.pauseList(), std::vector<std::string>{"GiftUI"});
     EXPECT_TRUE(pauses.empty());
@@ -97,17 +107,20 @@ TEST_F(BattleControllerTest, ContinueWhileTheClockRunsDoesNothing) {
     auto& bc = WithHooks();
     bc.EnterBattle(17001);
     bc.Pause("A");
-    clockPaused = false;  // someone else continued the clock
+    Module::TimeHelper::Continue();  // someone else continued the clock
     bc.Continue("A");
     EXPECT_EQ(bc.pauseList(), std::vector<std::string>{"A"});
     EXPECT_EQ(pauses, std::vector<bool>{true});
 }
 
-TEST_F(BattleControllerTest, WithoutHooksTheRunnersOwnClockPausesAndContinues) {
+TEST_F(BattleControllerTest, WithoutHooksTheGameClockStillPausesAndContinues) {
     auto& bc = BattleController::Instance();
     bc.EnterBattle(17001);
+    Module::TimeHelper::SetTimeScale(0.5f);
     bc.Pause("A");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     bc.Continue("A");
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f) << "the scale before the pause comes back";
     bc.Pause("B");
     EXPECT_EQ(pauses, (std::vector<bool>{true, false, true}));
 }

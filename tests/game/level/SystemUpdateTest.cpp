@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/core/Async.h"
+#include "framework/core/Clock.h"
+#include "framework/core/QueueRunMethod.h"
+#include "framework/core/TimeHelper.h"
 
 namespace Game {
 namespace {
@@ -15,8 +23,25 @@ using Slot = SystemUpdate::Slot;
 
 class SystemUpdateTest : public ::testing::Test {
 protected:
-    void TearDown() override { SystemUpdate::Reset(); }
+    void TearDown() override {
+        Module::Async::Reset();
+        Module::Clock::KillAll();
+        Module::QueueRunMethod::Reset();
+        Module::TimeHelper::Reset();
+        SystemUpdate::Reset();
+    }
 };
+
+// What the entry component does each frame after its hook lists.
+class EntryTick : public engine::Behaviour {
+protected:
+    void Update() override { SystemUpdate::Update(); }
+};
+
+engine::Routine Wait(std::vector<std::string>* log, float seconds) {
+    co_await Module::Async::WaitforSeconds(seconds);
+    log->push_back("wait f" + std::to_string(engine::Time::frameCount()));
+}
 
 const Slot kOrder[] = {Slot::Setting,        Slot::UIController,      Slot::Async,
                        Slot::Clock,          Slot::LocalSaveFile,     Slot::QueueRunMethod,
@@ -66,6 +91,31 @@ TEST_F(SystemUpdateTest, ASlotMayRefillItselfWhileTicking) {
     SystemUpdate::Update();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeInOrder) {
+    engine::World world;
+    engine::Time::SetFixedDeltaTime(0.0f);
+    SystemUpdate::InstallFrameworkSlots();
+    for (Slot slot : {Slot::Async, Slot::Clock, Slot::QueueRunMethod, Slot::TimeHelper})
+        EXPECT_TRUE(SystemUpdate::HasSlot(slot)) << SystemUpdate::SlotName(slot);
+    world.CreateObject("GamePlay")->AddComponent<EntryTick>();
+
+    std::vector<std::string> log;
+    Wait(&log, 0.25f);
+    Module::Clock clock(0.2f);
+    clock.onComplete.Add([&] { log.push_back("clock f" + std::to_string(engine::Time::frameCount())); });
+    clock.StartTick();
+    Module::QueueRunMethod::EnqueueAction([&] { log.push_back("queued f" + std::to_string(engine::Time::frameCount())); });
+    Module::TimeHelper::onNewDay().Add([&] { log.push_back("new day f" + std::to_string(engine::Time::frameCount())); });
+    world.Step(0.1f);
+    world.Step(0.1f);
+    Module::TimeHelper::Pause();  // the waits and the timer stand still
+    world.Step(0.1f);
+    world.Step(0.1f);
+    Module::TimeHelper::Continue();
+    world.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"queued f1", "new day f1", "clock f2", "wait f5"}));
 }
 
 }  // namespace
