@@ -172,6 +172,7 @@ void TweenManager::Advance(Record& r) {
 }
 
 void TweenManager::AdvanceSequence(Record& s) {
+    if (!StillLive(s, TargetAlive(s))) return;
     // The placed tweens are fixed once the sequence runs; each one is reached by the timeline in
     // turn (several may start and end in one update), in the order they were placed.
     for (size_t k = 0; k < s.children.size(); ++k) {
@@ -198,84 +199,66 @@ void TweenManager::AdvanceSequence(Record& s) {
 // Reads the start values once the delay is over; false when the tween has stopped instead.
 bool TweenManager::ReadStart(Record& r) {
     r.started = true;
-    switch (r.kind) {
-        case Kind::Float:
-        case Kind::Vector: {
-            if (!TargetAlive(r)) break;
-            const bool ok = Guarded("Tween getter", [&r] {
-                if (r.kind == Kind::Float) {
-                    r.from.x = r.getFloat();
-                } else {
-                    r.from = r.getVector();
-                }
-            });
-            if (!ok) break;
-            return r.state == State::Live;
-        }
-        case Kind::Move:
-        case Kind::LocalMove:
-        case Kind::Rotate:
-        case Kind::LookAt:
-        case Kind::Scale: {
-            Transform* t = TargetTransform(r);
-            if (!t) break;
-            if (r.kind == Kind::Move) r.from = Vector4(t->position(), 0);
-            if (r.kind == Kind::LocalMove) r.from = Vector4(t->localPosition(), 0);
-            if (r.kind == Kind::Scale) r.from = Vector4(t->localScale(), 0);
-            if (r.kind == Kind::Rotate || r.kind == Kind::LookAt) r.rotationFrom = t->rotation();
-            if (r.kind == Kind::LookAt) {
-                const Vector3 direction = r.to.xyz() - t->position();
-                r.rotationTo = direction.sqrMagnitude() < Mathf::kZeroSqrLength ? r.rotationFrom : Quaternion::LookRotation(direction, r.up);
+    bool ok = true;
+    if (r.kind == Kind::Float || r.kind == Kind::Vector) {
+        ok = TargetAlive(r) && Guarded("Tween getter", [&r] {
+            if (r.kind == Kind::Float) {
+                r.from.x = r.getFloat();
+            } else {
+                r.from = r.getVector();
             }
-            return true;
+        });
+    } else if (r.kind != Kind::Sequence) {
+        const Transform* t = TargetTransform(r);
+        ok = t != nullptr;
+        if (r.kind == Kind::Move && ok) r.from = Vector4(t->position(), 0);
+        if (r.kind == Kind::LocalMove && ok) r.from = Vector4(t->localPosition(), 0);
+        if (r.kind == Kind::Scale && ok) r.from = Vector4(t->localScale(), 0);
+        if ((r.kind == Kind::Rotate || r.kind == Kind::LookAt) && ok) r.rotationFrom = t->rotation();
+        if (r.kind == Kind::LookAt && ok) {
+            const Vector3 direction = r.to.xyz() - t->position();
+            r.rotationTo = direction.sqrMagnitude() < Mathf::kZeroSqrLength ? r.rotationFrom : Quaternion::LookRotation(direction, r.up);
         }
-        case Kind::Sequence:
-            return true;
+    } else {
+        ok = TargetAlive(r);  // a sequence given a target
     }
-    End(r, false);  // its target is gone, or its getter failed (logged)
-    return false;
+    return StillLive(r, ok);
 }
 
 // Sets the value at elapsed fraction t; false when the tween has stopped instead.
 bool TweenManager::Apply(Record& r, float t) {
     const float e = r.useCurve ? EvaluateCurve(r.curve, t) : EvaluateEase(r.ease, t);
-    switch (r.kind) {
-        case Kind::Float:
-        case Kind::Vector: {
-            if (!TargetAlive(r)) break;
-            const bool ok = Guarded("Tween setter", [&r, e] {
-                if (r.kind == Kind::Float) {
-                    r.setFloat(Mix(r.from.x, r.to.x, e));
-                } else {
-                    r.setVector(Mix(r.from, r.to, e));
-                }
-            });
-            if (!ok) break;
-            return r.state == State::Live;
-        }
-        case Kind::Move:
-        case Kind::LocalMove:
-        case Kind::Rotate:
-        case Kind::LookAt:
-        case Kind::Scale: {
-            Transform* tr = TargetTransform(r);
-            if (!tr) break;
-            const Vector3 v = Mix(r.from.xyz(), r.to.xyz(), e);
-            if (r.kind == Kind::Move) tr->SetPosition(v);
-            if (r.kind == Kind::LocalMove) tr->SetLocalPosition(v);
-            if (r.kind == Kind::Scale) tr->SetLocalScale(v);
-            if (r.kind == Kind::Rotate || r.kind == Kind::LookAt)
-                tr->SetRotation(e == 1.0f ? r.rotationTo : Quaternion::SlerpUnclamped(r.rotationFrom, r.rotationTo, e));
-            return true;
-        }
-        case Kind::Sequence:
-            return true;
+    bool ok = true;
+    if (r.kind == Kind::Float || r.kind == Kind::Vector) {
+        ok = TargetAlive(r) && Guarded("Tween setter", [&r, e] {
+            if (r.kind == Kind::Float) {
+                r.setFloat(Mix(r.from.x, r.to.x, e));
+            } else {
+                r.setVector(Mix(r.from, r.to, e));
+            }
+        });
+    } else if (r.kind != Kind::Sequence) {
+        Transform* tr = TargetTransform(r);
+        ok = tr != nullptr;
+        const Vector3 v = Mix(r.from.xyz(), r.to.xyz(), e);
+        if (r.kind == Kind::Move && ok) tr->SetPosition(v);
+        if (r.kind == Kind::LocalMove && ok) tr->SetLocalPosition(v);
+        if (r.kind == Kind::Scale && ok) tr->SetLocalScale(v);
+        if ((r.kind == Kind::Rotate || r.kind == Kind::LookAt) && ok)
+            tr->SetRotation(e == 1.0f ? r.rotationTo : Quaternion::SlerpUnclamped(r.rotationFrom, r.rotationTo, e));
     }
-    End(r, false);
-    return false;
+    return StillLive(r, ok);
 }
 
-Transform* TweenManager::TargetTransform(const Record& r) const { return dynamic_cast<Transform*>(Object::Resolve(r.target)); }
+// Ends a tween whose target is gone or whose getter or setter failed (logged); true while it
+// is still live (a getter or setter may have killed it).
+bool TweenManager::StillLive(Record& r, bool ok) {
+    if (!ok) End(r, false);
+    return r.state == State::Live;
+}
+
+// A transform tween's target id was taken from its transform, and ids are never reused.
+Transform* TweenManager::TargetTransform(const Record& r) const { return static_cast<Transform*>(Object::Resolve(r.target)); }
 
 bool TweenManager::TargetAlive(const Record& r) const { return r.target == 0 || Object::Resolve(r.target) != nullptr; }
 

@@ -122,6 +122,7 @@ private:
     void AdvanceSequence(Record& r);
     bool ReadStart(Record& r);
     bool Apply(Record& r, float t);
+    bool StillLive(Record& r, bool ok);
     Transform* TargetTransform(const Record& r) const;
     bool TargetAlive(const Record& r) const;
 

@@ -132,6 +132,19 @@ TEST_F(SequenceTest, TargetDestroyedInsideStopsThatTweenOnly) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(SequenceTest, SequenceWithADestroyedTargetStopsSilently) {
+    SceneObject* view = world.CreateObject("View");
+    Sequence s = Tweens::NewSequence();
+    s.Append(Linear(&a, 1, 1, "a")).SetTarget(view);
+    s.OnComplete([this] { trace.push_back("sequence"); });
+    Frames(1);
+    world.DestroyImmediate(view);
+    Frames(4);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_FLOAT_EQ(a, 0.25f);
+    EXPECT_TRUE(trace.empty());
+}
+
 Routine AwaitSequence(Sequence s, Trace* trace) {
     const bool completed = co_await s;
     trace->push_back(completed ? "awaited" : "killed");

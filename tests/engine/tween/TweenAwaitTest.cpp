@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "engine/core/Alive.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
@@ -12,16 +13,9 @@
 namespace engine {
 namespace {
 
+using testing::Alive;
 using TweenAwait = testing::TweenWorld;
 using Trace = std::vector<std::string>;
-
-// A tracked local: counts live instances, to prove frames are destroyed, not leaked.
-struct Alive {
-    explicit Alive(int* n) : n_(n) { ++*n_; }
-    Alive(const Alive&) = delete;
-    ~Alive() { --*n_; }
-    int* n_;
-};
 
 class Owner : public Behaviour {};
 

@@ -368,7 +368,7 @@ TEST_F(TweenTest, VectorTweens) {
     Vector2 anchored(0, 0);
     Tweens::To<Vector2>([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(4, -4), 1).SetEase(Ease::Linear);
     Vector4 colour(1, 1, 1, 1);
-    Tweens::To<Vector4>([&] { return colour; }, [&](Vector4 v) { colour = v; }, Vector4(1, 0, 0, 0), 1).SetEase(Ease::Linear);
+    Tweens::To([&] { return colour; }, [&](Vector4 v) { colour = v; }, Vector4(1, 0, 0, 0), 1).SetEase(Ease::Linear);  // deduced
     Frames(2);
     EXPECT_FLOAT_EQ(anchored.x, 2.0f);
     EXPECT_FLOAT_EQ(anchored.y, -2.0f);
