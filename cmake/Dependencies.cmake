@@ -7,6 +7,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
+# Tweeny (header-only, in the system include path): its easing functions serve engine/tween.
+find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
 
 if(TOMB_BUILD_TESTS)
   find_package(GTest REQUIRED)

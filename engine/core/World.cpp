@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 
 }  // namespace
 
-World::World() {
+World::World() : tweenManager_(std::make_unique<TweenManager>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -56,7 +57,8 @@ void World::Step(float dt) {
     RunUpdates();                                     // 5. per-frame hooks
     frameWaits_.Poll();                               // 6. routines resume
     RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
-    RunPhase(FramePhase::Tweens);                     // 8. tweens
+    Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
+    RunPhase(FramePhase::Tweens);
     RunLateUpdates();                                 // 9. late hooks
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
@@ -74,6 +76,7 @@ void World::Shutdown() {
         const std::vector<SceneObject*> roots = s->roots_;
         for (SceneObject* root : roots) DestroyObjectNow(root);
     }
+    tweenManager_->Shutdown();
     frameWaits_.DiscardAll();
     endOfFrameWaits_.DiscardAll();
     CompactRunLists();

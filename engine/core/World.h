@@ -14,7 +14,7 @@
 //                    lists, the framework's system tick)
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
-//   8. tweens              seam: SetPhase(FramePhase::Tweens, ...)
+//   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
 //   9. late updates  LateUpdate in execution order
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
@@ -33,6 +33,8 @@
 #include "engine/core/Waits.h"
 
 namespace engine {
+
+class TweenManager;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -93,6 +95,9 @@ public:
 
     // Seams for later services: a handler run at its phase of every frame (inside Guarded).
     void SetPhase(FramePhase phase, std::function<void()> handler);
+
+    // The world's tweens (engine/tween/TweenManager.h), updated at phase 8.
+    TweenManager& tweens() { return *tweenManager_; }
 
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
@@ -157,6 +162,7 @@ private:
 
     WaitQueue frameWaits_;
     WaitQueue endOfFrameWaits_;
+    std::unique_ptr<TweenManager> tweenManager_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Alive.h"
 #include "Recorder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -15,16 +16,9 @@
 
 namespace engine {
 namespace {
+using testing::Alive;
 using testing::FrameWorld;
 using Trace = std::vector<std::string>;
-
-// A tracked local: counts live instances, to prove frames are destroyed (not leaked).
-struct Alive {
-    explicit Alive(int* n) : n_(n) { ++*n_; }
-    Alive(const Alive&) = delete;
-    ~Alive() { --*n_; }
-    int* n_;
-};
 
 class Owner : public Behaviour {};
 
