@@ -1,5 +1,7 @@
 #include "framework/core/TimeHelper.h"
 
+#include "engine/tween/Tweens.h"
+
 #include <string>
 
 #include "engine/core/Time.h"
@@ -53,15 +55,31 @@ void TimeHelper::SetTimeScale(float v) {
     Call(S().audio.refreshTimeScaleSpeed);
 }
 
+namespace {
+
+// The time-scale animation on the engine's tween facility, on unscaled time.
+class EngineTimeScaleTween final : public ITimeScaleTween {
+public:
+    EngineTimeScaleTween(float from, float to, float duration, std::function<void(float)> setter)
+        : tween_(engine::Tweens::To([from] { return from; }, std::move(setter), to, duration).SetIgnoreTimeScale()) {}
+    bool IsActive() const override { return tween_.IsActive(); }
+    bool IsPlaying() const override { return tween_.IsPlaying(); }
+    void Kill() override { tween_.Kill(); }
+    void Pause() override { tween_.Pause(); }
+    void Play() override { tween_.Play(); }
+
+private:
+    engine::Tween tween_;
+};
+
+}  // namespace
+
 std::shared_ptr<ITimeScaleTween> TimeHelper::SetTimeScale(float target, float time) {
     State& s = S();
     if (s.timeTween && s.timeTween->IsActive() && s.timeTween->IsPlaying()) s.timeTween->Kill();
-    if (!s.tweenFactory) {
-        s.timeTween = nullptr;
-        SetTimeScale(target);
-        return nullptr;
-    }
-    s.timeTween = s.tweenFactory(timeScale(), target, time, [](float v) { SetTimeScale(v); });
+    auto setter = [](float v) { SetTimeScale(v); };
+    s.timeTween = s.tweenFactory ? s.tweenFactory(timeScale(), target, time, setter)
+                                 : std::make_shared<EngineTimeScaleTween>(timeScale(), target, time, setter);
     return s.timeTween;
 }
 

@@ -7,8 +7,8 @@
 // is the engine's (engine::Time) times gameSpeed.
 //
 // Seams filled by other services:
-//   - SetTimeScaleTweenFactory: the tween facility that animates SetTimeScale(target, time).
-//     Without it SetTimeScale sets the target at once and returns no handle.
+//   - SetTimeScaleTweenFactory: replaces the engine tween that animates SetTimeScale(target,
+//     time) (tests).
 //   - SetAudioHooks: the audio service's pause, continue and playback-speed refresh of the
 //     sounds that do not ignore the pause. Without them those calls do nothing.
 #include <functional>
@@ -40,7 +40,7 @@ public:
     static void SetTimeScale(float v);
     // Animates the scale from its current value to target over `time` seconds of unscaled time,
     // each step through SetTimeScale(v); a running, playing animation is killed first. Returns the
-    // kept handle (timeTween); without a tween factory: sets the target now and returns none.
+    // kept handle (timeTween).
     static std::shared_ptr<ITimeScaleTween> SetTimeScale(float target, float time);
     static const std::shared_ptr<ITimeScaleTween>& timeTween();
 

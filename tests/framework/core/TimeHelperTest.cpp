@@ -151,9 +151,31 @@ TEST_F(TimeHelperTest, TheAnimatedScaleGoesThroughTheTweenSeam) {
     EXPECT_EQ(TimeHelper::timeTween(), nullptr);
 }
 
-TEST_F(TimeHelperTest, WithoutTheTweenFacilityTheScaleIsSetAtOnce) {
-    EXPECT_EQ(TimeHelper::SetTimeScale(0.25f, 2.0f), nullptr);
-    EXPECT_FLOAT_EQ(TimeHelper::timeScale(), 0.25f);
+TEST_F(TimeHelperTest, TheAnimatedScaleRunsOnUnscaledTimeAndReachesItsTarget) {
+    auto tween = TimeHelper::SetTimeScale(0.0f, 1.0f);
+    ASSERT_NE(tween, nullptr);
+    EXPECT_TRUE(tween->IsPlaying());
+    world->Step(0.5f);
+    const float halfway = TimeHelper::timeScale();
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f * halfway);
+    world->Step(0.5f);  // the scale falling to 0 does not stop an unscaled animation
+    EXPECT_FLOAT_EQ(TimeHelper::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.0f);
+    EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TimeHelperTest, PausingHoldsTheAnimatedScaleAndContinuingResumesIt) {
+    auto tween = TimeHelper::SetTimeScale(0.5f, 1.0f);
+    world->Step(0.25f);
+    TimeHelper::Pause();
+    EXPECT_FALSE(tween->IsPlaying());
+    world->Step(2.0f);
+    EXPECT_TRUE(tween->IsActive()) << "a paused animation does not run out";
+    TimeHelper::Continue();
+    world->Step(1.0f);
+    EXPECT_FLOAT_EQ(TimeHelper::timeScale(), 0.5f);
 }
 
 TEST_F(TimeHelperTest, NowTodayAndTheTimeToMidnightComeFromTheWallClock) {
