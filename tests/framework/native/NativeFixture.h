@@ -1,6 +1,6 @@
 #pragma once
 // A world with the headless native side installed and the bridges set up by InitALLSDK; every
-// static piece of the native bridge is reset afterwards.
+// static state of the native bridge is reset afterwards.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
