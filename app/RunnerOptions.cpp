@@ -14,12 +14,14 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--log FILE]\n"
+    return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
+           "                [--log FILE]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames, then stop\n"
            "                (default: until the game quits, at most 36000 frames)\n"
            "  --data DIR    the persistent data folder (created when missing)\n"
            "  --script FILE timed key presses: '<seconds> <key> [tap|down|up]' per line\n"
+           "  --native FILE the headless native side's answers and timed messages\n"
            "  --log FILE    write the log there instead of the console\n";
 }
 
@@ -35,7 +37,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.help = true;
             continue;
         }
-        if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--log")
+        if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
+            a != "--log")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -51,6 +54,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.dataDir = v;
         } else if (a == "--script") {
             o.scriptFile = v;
+        } else if (a == "--native") {
+            o.nativeFile = v;
         } else {
             o.logFile = v;
         }

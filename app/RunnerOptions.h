@@ -12,6 +12,7 @@ struct RunnerOptions {
     std::optional<double> seconds;    // --seconds S
     std::string dataDir;              // --data DIR
     std::string scriptFile;           // --script FILE
+    std::string nativeFile;           // --native FILE
     std::string logFile;              // --log FILE
     bool help = false;                // --help
 };

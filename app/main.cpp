@@ -16,6 +16,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/native/NativeScript.h"
+#include "engine/native/NativeSide.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    // The headless build's native side: the managers answer from the native script.
+    engine::NativeSide::Install();
+    if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))
+        return BadArguments("native script " + options->nativeFile + ": " + error);
     if (!options->scriptFile.empty()) {
         auto script = engine::KeyScript::Load(options->scriptFile, &error);
         if (!script) return BadArguments("script " + options->scriptFile + ": " + error);

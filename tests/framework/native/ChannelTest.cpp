@@ -43,5 +43,30 @@ TEST_F(ChannelTest, TheFlagValuesAreFixed) {
     EXPECT_EQ(static_cast<int32_t>(ChannelType::haoyoukuaibao), 512);
 }
 
+TEST_F(ChannelTest, IsIOSOnlyOnTheTwoStoreChannels) {
+    const struct {
+        ChannelType channel;
+        bool ios;
+    } cases[] = {{ChannelType::AppStore, true}, {ChannelType::AppStoreCN, true}, {ChannelType::googlePlay, false},
+                 {ChannelType::TapTap, false}, {ChannelType::Vivo, false}};
+    for (const auto& c : cases) {
+        Channel::SetChannel(c.channel);
+        EXPECT_EQ(Channel::isIOS(), c.ios) << Channel::Name(c.channel);
+    }
+}
+
+TEST_F(ChannelTest, AVivoBuildMatchesAMaskWithVivoAndAnOppoBuildDoesNot) {
+    Channel::SetChannel(ChannelType::Vivo);
+    EXPECT_TRUE(Channel::HasChannel(ChannelType::googlePlay | ChannelType::Vivo));
+    Channel::SetChannel(ChannelType::Oppo);
+    EXPECT_FALSE(Channel::HasChannel(ChannelType::googlePlay | ChannelType::Vivo));
+}
+
+TEST_F(ChannelTest, NamesAreTheMemberNames) {
+    EXPECT_EQ(Channel::Name(ChannelType::_4399), "_4399");
+    EXPECT_EQ(Channel::Name(ChannelType::haoyoukuaibao), "haoyoukuaibao");
+    EXPECT_EQ(Channel::Name(ChannelType::googlePlay), "googlePlay");
+}
+
 }  // namespace
 }  // namespace Module
