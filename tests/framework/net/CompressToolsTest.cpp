@@ -46,7 +46,7 @@ protected:
 const std::string Sample = "墓室 tomb text, repeated: " + std::string(2000, 'a') + " 你好，世界";
 
 TEST(CompressTools, GzipTextsRoundTrip) {
-    for (const std::string text : {std::string(), std::string("a"), std::string("背包^武器_1|2"), Sample}) {
+    for (const std::string& text : {std::string(), std::string("a"), std::string("背包^武器_1|2"), Sample}) {
         const std::string packed = CompressTools::CompressString(text, "utf-8");
         const auto gz = EncryptionHelper::Base64Decode(packed);
         ASSERT_TRUE(gz);

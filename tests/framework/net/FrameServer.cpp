@@ -84,6 +84,19 @@ std::optional<Bytes> FrameServer::Receive(size_t n) {
     return out;
 }
 
+Bytes FrameServer::ReceiveFrames(size_t count) {
+    Bytes out;
+    for (size_t i = 0; i < count; ++i) {
+        const auto head = Receive(2);
+        if (!head) break;
+        const auto body = Receive(static_cast<size_t>((*head)[0] | (*head)[1] << 8));
+        if (!body) break;
+        out.insert(out.end(), head->begin(), head->end());
+        out.insert(out.end(), body->begin(), body->end());
+    }
+    return out;
+}
+
 Bytes FrameServer::ReceiveUntilQuiet(std::chrono::milliseconds quiet) {
     const auto end = std::chrono::steady_clock::now() + Deadline;
     Bytes out;

@@ -30,6 +30,8 @@ public:
     bool Send(std::span<const uint8_t> bytes);
     // Reads exactly n bytes; none after the deadline or when the client closed first.
     std::optional<Bytes> Receive(size_t n);
+    // Reads `count` whole client frames (each its length field and body); what arrived in time.
+    Bytes ReceiveFrames(size_t count);
     // Reads until the client closes or `quiet` passes with nothing new; everything read.
     Bytes ReceiveUntilQuiet(std::chrono::milliseconds quiet);
     // Closes the accepted connection.

@@ -63,7 +63,7 @@ TEST_F(GameEncryptionTest, AesRoundTripsAndBlockSizes) {
         EXPECT_EQ(cipher.size(), (n / 16 + 1) * 16) << n;
         EXPECT_EQ(GameEncryption::AESDecryptionByte(cipher), plain) << n;
     }
-    for (const std::string text : {"", "a", "背包^武器_1|2", std::string(300, 'x')})
+    for (const std::string& text : {std::string(), std::string("a"), std::string("背包^武器_1|2"), std::string(300, 'x')})
         EXPECT_EQ(GameEncryption::AESDecryptionString(GameEncryption::AESEncryptionString(text)), text);
 }
 
@@ -126,7 +126,7 @@ TEST_F(GameEncryptionTest, DesKnownAnswersThroughTheLegacyProvider) {
     EXPECT_EQ(GameEncryption::DESDecrypt("4836fabd8c6cfbe5e323143cdeb0c52f", key, "YWJjZGVmZ2g="), "你好 DES text");
     // A last single digit is ignored.
     EXPECT_EQ(GameEncryption::DESDecrypt("B31A98651AB0ABE47", key), "hello");
-    for (const std::string text : {"", "x", "exactly8", std::string(100, 'q')})
+    for (const std::string& text : {std::string(), std::string("x"), std::string("exactly8"), std::string(100, 'q')})
         EXPECT_EQ(GameEncryption::DESDecrypt(GameEncryption::DESEncrypt(text, key), key), text);
 }
 
