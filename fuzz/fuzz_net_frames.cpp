@@ -61,7 +61,7 @@ void ReadTyped(std::span<const uint8_t> bytes) {
             case 7: (void)s.ReadDouble(); break;
             case 8: (void)s.ReadBool(); break;
             case 9: (void)s.ReadUTF8String(); break;
-            case 10: s.SetPosition(s.Position() + s.ReadByte() % 8); break;
+            case 10: s.SetPosition(s.Position() + (s.ReadByte() & 7)); break;  // ReadByte is -1 at the end
             default: {
                 uint8_t raw[7];
                 (void)s.Read(raw);
