@@ -21,13 +21,12 @@ const EVP_CIPHER* CipherFor(size_t keyBytes) {
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-std::optional<std::vector<uint8_t>> RunCipher(bool encrypt, std::span<const uint8_t> input, std::string_view key) {
+std::optional<std::vector<uint8_t>> RunCipher(bool encrypt, std::span<const uint8_t> input, std::span<const uint8_t> key) {
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (cipher == nullptr || input.size() > static_cast<size_t>(INT32_MAX) - 32) return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
-    const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, nullptr, encrypt ? 1 : 0) != 1) return std::nullopt;
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) return std::nullopt;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     std::vector<uint8_t> out(input.size() + 32);
     int len1 = 0, len2 = 0;
@@ -36,6 +35,8 @@ std::optional<std::vector<uint8_t>> RunCipher(bool encrypt, std::span<const uint
     out.resize(static_cast<size_t>(len1 + len2));
     return out;
 }
+
+std::span<const uint8_t> BytesOf(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -108,7 +109,7 @@ std::optional<std::vector<uint8_t>> EncryptionHelper::Base64Decode(std::string_v
 
 std::optional<std::string> EncryptionHelper::AesEncrypt(std::string_view str, std::string_view key) {
     if (str.empty()) return std::nullopt;
-    const auto bytes = RunCipher(true, std::span(reinterpret_cast<const uint8_t*>(str.data()), str.size()), key);
+    const auto bytes = RunCipher(true, BytesOf(str), BytesOf(key));
     if (!bytes) return std::nullopt;
     return Base64Encode(*bytes);
 }
@@ -117,11 +118,20 @@ std::optional<std::string> EncryptionHelper::AesDecrypt(std::string_view str, st
     if (str.empty()) return std::nullopt;
     const auto cipher = Base64Decode(str);
     if (!cipher || cipher->empty() || cipher->size() % 16 != 0) return std::nullopt;
-    const auto plain = RunCipher(false, *cipher, key);
+    const auto plain = RunCipher(false, *cipher, BytesOf(key));
     if (!plain) return std::nullopt;
     std::string text(plain->begin(), plain->end());
     if (!Utf8::IsValid(text)) return std::nullopt;
     return text;
+}
+
+std::optional<std::vector<uint8_t>> EncryptionHelper::AesEncryptBytes(std::span<const uint8_t> bytes, std::span<const uint8_t> key) {
+    return RunCipher(true, bytes, key);
+}
+
+std::optional<std::vector<uint8_t>> EncryptionHelper::AesDecryptBytes(std::span<const uint8_t> bytes, std::span<const uint8_t> key) {
+    if (bytes.empty() || bytes.size() % 16 != 0) return std::nullopt;
+    return RunCipher(false, bytes, key);
 }
 
 std::string EncryptionHelper::MD5Encrypt(std::string_view text) {

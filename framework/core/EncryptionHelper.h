@@ -30,6 +30,11 @@ public:
     // Xor(Xor(t, k), k) == t for every text t.
     static std::optional<std::string> Xor(std::string_view str, std::string_view key);
 
+    // AES-ECB with PKCS7 over raw bytes (empty input allowed: one block of padding); none on a
+    // key of another length, a ciphertext that is not whole blocks, or bad padding.
+    static std::optional<std::vector<uint8_t>> AesEncryptBytes(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
+    static std::optional<std::vector<uint8_t>> AesDecryptBytes(std::span<const uint8_t> bytes, std::span<const uint8_t> key);
+
     static std::string Base64Encode(std::span<const uint8_t> bytes);
     // Strict: the standard alphabet, length a multiple of 4, '=' only at the end; else none.
     static std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text);

@@ -69,6 +69,14 @@ bool Utf8::IsValid(std::string_view text) {
     return true;
 }
 
+std::string Utf8::Sanitize(std::string_view bytes) {
+    if (IsValid(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (char32_t cp : Decode(bytes)) Append(out, cp);
+    return out;
+}
+
 std::u16string Utf8::ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -13,6 +13,8 @@ public:
     static std::vector<char32_t> Decode(std::string_view text);
     // True when the text is well-formed UTF-8 (no surrogates, no overlong forms).
     static bool IsValid(std::string_view text);
+    // The text itself when well-formed; otherwise each malformed sequence becomes U+FFFD.
+    static std::string Sanitize(std::string_view bytes);
     static std::u16string ToUtf16(std::string_view text);
     static std::string FromUtf16(std::u16string_view units);
     static void Append(std::string& out, char32_t codePoint);
