@@ -1,11 +1,14 @@
 #include "framework/net/GameEncryption.h"
 
+#include "framework/core/ContentSettings.h"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/provider.h>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/core/EncryptionHelper.h"
@@ -15,15 +18,14 @@
 namespace Module {
 namespace {
 
-// The shipped AES key text of the TCP frames. This is the only place it is written; the content
-// settings replace it at start-up through SetAesKey.
-constexpr std::string_view DefaultAesKey = "rtwvbn837Kq61p'6-fxc2]8&47%sTNq";
+// The content setting that holds the AES key text of the TCP frames.
+constexpr std::string_view AesKeySetting = "NetAesKey";
 
 constexpr size_t AesKeyChars = 32;
 
 struct KeySetting {
     std::mutex lock;
-    std::string text{DefaultAesKey};
+    std::optional<std::string> text;  // none: read the content setting at the next use
 };
 
 KeySetting& Setting() {
@@ -124,7 +126,9 @@ std::string UpperHex(std::span<const uint8_t> bytes, std::string_view separator)
 std::string GameEncryption::AesKey() {
     KeySetting& s = Setting();
     std::lock_guard guard(s.lock);
-    return s.text;
+    if (!s.text) s.text = ContentSettings::GetText(AesKeySetting);
+    if (!s.text || s.text->empty()) throw std::invalid_argument("key: 获取无效");
+    return *s.text;
 }
 
 void GameEncryption::SetAesKey(std::string_view key) {
@@ -137,7 +141,7 @@ void GameEncryption::SetAesKey(std::string_view key) {
 void GameEncryption::ResetAesKey() {
     KeySetting& s = Setting();
     std::lock_guard guard(s.lock);
-    s.text = DefaultAesKey;
+    s.text.reset();
 }
 
 std::vector<uint8_t> GameEncryption::GetAesKey(std::string_view key) {

@@ -19,13 +19,13 @@ namespace Module {
 
 class GameEncryption {
 public:
-    // The AES key text (a setting). Until SetAesKey it is the shipped default text, kept in
-    // GameEncryption.cpp only. The two ends of the TCP frames must use the same text.
+    // The AES key text: the content setting "NetAesKey" unless SetAesKey replaced it. The two ends
+    // of the TCP frames must use the same text. Without one: std::invalid_argument.
     static std::string AesKey();
-    // Replaces the key text (at start-up, from the content settings). An empty text is refused
+    // Replaces the key text. An empty text is refused
     // with std::invalid_argument ("key": "获取无效") and the old key stays.
     static void SetAesKey(std::string_view key);
-    // Back to the shipped default (tests).
+    // Back to the content setting (tests).
     static void ResetAesKey();
 
     // The AES key bytes of a key text: right-padded with '0' or cut to 32 characters (UTF-16

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/ContentSettings.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,7 +23,11 @@ std::vector<uint8_t> FromHex(std::string_view hex) {
 
 class GameEncryptionTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameEncryption::ResetAesKey(); }
+    void SetUp() override { ContentSettings::SetFile(TOMB_SOURCE_DIR "/content/settings.json"); }
+    void TearDown() override {
+        GameEncryption::ResetAesKey();
+        ContentSettings::Reset();
+    }
 };
 
 TEST_F(GameEncryptionTest, AesKeyIsPaddedWithZeroOrCutTo32Characters) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FrameServer.h"
+#include "framework/core/ContentSettings.h"
 #include "framework/net/CompressTools.h"
 #include "framework/net/Crc16.h"
 #include "framework/net/GameEncryption.h"
@@ -15,6 +16,16 @@ namespace {
 
 using test::Bytes;
 
+// Frames are sealed with the content's key text.
+class NetWorkFrame : public ::testing::Test {
+protected:
+    void SetUp() override { ContentSettings::SetFile(TOMB_SOURCE_DIR "/content/settings.json"); }
+    void TearDown() override {
+        GameEncryption::ResetAesKey();
+        ContentSettings::Reset();
+    }
+};
+
 Bytes Pattern(size_t n, uint32_t seed) {
     Bytes out(n);
     uint32_t x = seed * 2654435761u + 1;
@@ -25,7 +36,7 @@ Bytes Pattern(size_t n, uint32_t seed) {
     return out;
 }
 
-TEST(NetWorkFrame, AFivebytePayloadGivesATwentyOneByteFrame) {
+TEST_F(NetWorkFrame, AFivebytePayloadGivesATwentyOneByteFrame) {
     const Bytes payload = {1, 2, 3, 4, 5};
     const Bytes frame = NetWorkSocket::MakeSendData(payload);
     ASSERT_EQ(frame.size(), 2u + 1 + 2 + 16);
@@ -36,7 +47,7 @@ TEST(NetWorkFrame, AFivebytePayloadGivesATwentyOneByteFrame) {
     EXPECT_EQ(GameEncryption::AESDecryptionByte(cipher), payload);
 }
 
-TEST(NetWorkFrame, PayloadsAbove200BytesAreCompressed) {
+TEST_F(NetWorkFrame, PayloadsAbove200BytesAreCompressed) {
     const struct {
         size_t size;
         uint8_t flag;
@@ -56,7 +67,7 @@ TEST(NetWorkFrame, PayloadsAbove200BytesAreCompressed) {
     }
 }
 
-TEST(NetWorkFrame, APayloadTooLargeForTheLengthFieldIsRefused) {
+TEST_F(NetWorkFrame, APayloadTooLargeForTheLengthFieldIsRefused) {
     // Incompressible bytes: the ciphertext grows with the payload.
     EXPECT_THROW(NetWorkSocket::MakeSendData(Pattern(70000, 1)), std::length_error);
     // Close below the limit the frame is built, its length field telling the truth.
@@ -68,7 +79,7 @@ TEST(NetWorkFrame, APayloadTooLargeForTheLengthFieldIsRefused) {
     EXPECT_NO_THROW(NetWorkSocket::MakeSendData(Bytes(200000, 'a')));
 }
 
-TEST(NetWorkFrame, CutterHandlesFramesSplitAtEveryByteBoundary) {
+TEST_F(NetWorkFrame, CutterHandlesFramesSplitAtEveryByteBoundary) {
     Bytes wire;
     const Bytes payloads[] = {Bytes{1, 2, 3}, Pattern(40, 2), Bytes{}};
     for (size_t i = 0; i < std::size(payloads); ++i) {
@@ -93,7 +104,7 @@ TEST(NetWorkFrame, CutterHandlesFramesSplitAtEveryByteBoundary) {
     }
 }
 
-TEST(NetWorkFrame, ALoneLengthByteWaitsForTheNext) {
+TEST_F(NetWorkFrame, ALoneLengthByteWaitsForTheNext) {
     GameMemoryStream stream;
     std::vector<Bytes> bodies;
     stream.WriteByte(3);
@@ -112,7 +123,7 @@ TEST(NetWorkFrame, ALoneLengthByteWaitsForTheNext) {
     EXPECT_EQ(stream.Position(), 2);
 }
 
-TEST(NetWorkFrame, OpeningAFrame) {
+TEST_F(NetWorkFrame, OpeningAFrame) {
     const Bytes payload = Pattern(300, 3);
     const Bytes plainBody = test::ServerFrame(1, payload);
     const Bytes zipBody = test::ServerFrame(1, payload, true);
@@ -124,7 +135,7 @@ TEST(NetWorkFrame, OpeningAFrame) {
     EXPECT_EQ(NetWorkSocket::MakeReceiveData(std::span(flagTwo).subspan(4)), payload);
 }
 
-TEST(NetWorkFrame, FramesThatDoNotOpenAreErrors) {
+TEST_F(NetWorkFrame, FramesThatDoNotOpenAreErrors) {
     const Bytes good = test::ServerFrame(1, Bytes{1, 2, 3});
     Bytes badCrc = good;
     badCrc[5] ^= 0x01;
@@ -142,7 +153,7 @@ TEST(NetWorkFrame, FramesThatDoNotOpenAreErrors) {
     EXPECT_THROW(NetWorkSocket::MakeReceiveData(std::span(notZlib).subspan(4)), std::runtime_error);
 }
 
-TEST(NetWorkFrame, AnInflatedPayloadIsCapped) {
+TEST_F(NetWorkFrame, AnInflatedPayloadIsCapped) {
     const Bytes atCap(NetWorkSocket::MaxInflatedPayload, 0);
     const Bytes overCap(NetWorkSocket::MaxInflatedPayload + 1, 0);
     const Bytes a = test::ServerFrame(1, atCap, true);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/ContentSettings.h"
+
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,10 +33,15 @@ struct Message {
 
 class NetWorkSocketTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ContentSettings::SetFile(TOMB_SOURCE_DIR "/content/settings.json");
+        GameEncryption::AesKey();  // read the setting here, before the peer's thread uses the key
+    }
     void TearDown() override {
         subscriptions.clear();
         EventCenter::Reset();
         GameEncryption::ResetAesKey();
+        ContentSettings::Reset();
     }
 
     // Records every message raised under the decimal ID of `number`.
