@@ -55,6 +55,13 @@ std::string ErrorText(std::exception_ptr error) {
     }
 }
 
+// The image of a 2xx answer; none (logged) otherwise.
+WebImagePtr TakeImage(const HttpRequest& request) {
+    WebImagePtr image = request.result().IsSuccess() ? WebImage::Decode(request.data()) : nullptr;
+    if (!image) GameDebug::LogErrorFormat("Get: {0}图片为null", request.url());
+    return image;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
@@ -187,11 +194,8 @@ engine::Routine NetWorkHttp::DownloadImage(HttpRequestPtr request, std::string p
     SetHeaders(*request, header);
     request->Send();
     co_await engine::WaitEnumerator(request);
-    WebImagePtr image = request->result().IsSuccess() ? WebImage::Decode(request->data()) : nullptr;
-    if (!image) {
-        GameDebug::LogErrorFormat("Get: {0}图片为null", request->url());
-        co_return;
-    }
+    WebImagePtr image = TakeImage(*request);
+    if (!image) co_return;
     if (auto png = image->EncodeToPNG()) ImageCache::Store(path, *png);
     else GameDebug::LogError("NetWorkHttp: cannot encode the image of " + request->url() + " as PNG");
     if (callBack) callBack(std::move(image));
@@ -202,11 +206,8 @@ engine::Routine NetWorkHttp::LoadLocalImage(HttpRequestPtr request, std::string 
     RequestScope scope{request};
     request->Send();
     co_await engine::WaitEnumerator(request);
-    WebImagePtr image = request->result().IsSuccess() ? WebImage::Decode(request->data()) : nullptr;
-    if (!image) {
-        GameDebug::LogErrorFormat("Get: {0}图片为null", request->url());
-        co_return;
-    }
+    WebImagePtr image = TakeImage(*request);
+    if (!image) co_return;
     if (callBack) callBack(std::move(image));
 }
 

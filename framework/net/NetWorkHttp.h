@@ -7,8 +7,8 @@
 // client waits on it and runs the callback on the main thread in the frame the request ends; the
 // routine disposes of the request when it ends, so the caller may only watch or abort it until
 // then. The transfers move only inside NetWorkHttp::Instance().Update(), which never blocks:
-// the entry component calls it once per frame from its OnGameUpdate hook
-// (`OnGameUpdate.Add([] { NetWorkHttp::Instance().Update(); })`). The routines wait with the
+// the entry component calls it once per frame from its OnGameUpdate hook:
+//   OnGameUpdate.Add([] { if (NetWorkHttp::HasInstance()) NetWorkHttp::Instance().Update(); }); The routines wait with the
 // engine's WaitEnumerator (each request is an engine::IEnumerator and has isDone()), so they
 // need a running World, and its destruction ends them (disposing of their requests).
 //
