@@ -10,10 +10,15 @@ find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
 # Tweeny (header-only, in the system include path): its easing functions serve engine/tween.
 find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
+# The HTTP client: libcurl (OpenSSL flavour) and stb for decoding and encoding images.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(TOMB_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The HTTP client's tests serve real requests on 127.0.0.1.
+  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(TOMB_BUILD_BENCH)
   find_package(benchmark REQUIRED)
