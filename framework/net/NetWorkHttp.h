@@ -39,7 +39,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/net/HttpArgs.h"
 #include "framework/net/HttpRequest.h"
-#include "framework/net/ReturnValueArray.h"
+#include "framework/net/ReturnValueJson.h"
 #include "framework/net/WebImage.h"
 
 namespace Module {

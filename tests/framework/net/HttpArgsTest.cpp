@@ -9,7 +9,7 @@
 #include "framework/net/HttpCache.h"
 #include "framework/net/Net.h"
 #include "framework/net/NetWorkHttp.h"
-#include "framework/net/ReturnValueArray.h"
+#include "framework/net/ReturnValueJson.h"
 
 namespace Module {
 namespace {

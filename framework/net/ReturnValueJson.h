@@ -1,28 +1,17 @@
 #pragma once
-// The JSON reply of the remote services: {"code": 200, "msg": "...", "data": [...]}.
-// Reading is tolerant the way the services' replies need: a missing or null field keeps its
-// default; a body that is not a JSON object, or a field of the wrong kind, is a parse error
-// (nlohmann::json::exception).
+// Reading the JSON reply of the remote services, {"code": 200, "msg": "...", "data": [...]},
+// into the result records of framework/core/ReturnValue.h. Reading is tolerant the way the
+// services' replies need: a missing or null field keeps its default; a body that is not a JSON
+// object, or a field of the wrong kind, is a parse error (nlohmann::json::exception).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/ReturnValue.h"
+
 namespace Module {
-
-struct ReturnValueBase {
-    int32_t code = 0;
-    std::string msg;
-
-    // True when the service reported success (code 200).
-    bool GetState() const { return code == 200; }
-};
-
-template <class T>
-struct ReturnValueArray : ReturnValueBase {
-    std::vector<T> data;
-};
 
 inline void from_json(const nlohmann::json& j, ReturnValueBase& v) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the reply is not a JSON object", &j);
