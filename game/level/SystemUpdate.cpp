@@ -1,6 +1,7 @@
 #include "game/level/SystemUpdate.h"
 
 #include "engine/core/Log.h"
+#include "framework/data/LocalSaveFile.h"
 
 namespace Game {
 namespace {
@@ -12,10 +13,18 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
+// The slots that the framework's own services fill: their ticks are static functions, so the
+// table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
+std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
+    std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
+    slots[static_cast<size_t>(SystemUpdate::Slot::LocalSaveFile)] = &Module::LocalSaveFile::Update;
+    return slots;
+}
+
 }  // namespace
 
 std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots() {
-    static std::array<std::function<void()>, SlotCount> slots;
+    static std::array<std::function<void()>, SlotCount> slots = StartingSlots();
     return slots;
 }
 
@@ -33,9 +42,7 @@ void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) { Slots()[stat
 
 bool SystemUpdate::HasSlot(Slot slot) { return static_cast<bool>(Slots()[static_cast<size_t>(slot)]); }
 
-void SystemUpdate::Reset() {
-    for (auto& slot : Slots()) slot = nullptr;
-}
+void SystemUpdate::Reset() { Slots() = StartingSlots(); }
 
 std::string_view SystemUpdate::SlotName(Slot slot) {
     const auto index = static_cast<size_t>(slot);

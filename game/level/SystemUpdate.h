@@ -29,10 +29,12 @@ public:
     // Ticks every filled slot in order.
     static void Update();
 
+    // The LocalSaveFile slot starts filled with Module::LocalSaveFile::Update; every other slot
+    // starts empty and is filled by its service's owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);
-    // Empties every slot (tests).
+    // Back to the starting slots: LocalSaveFile filled, the others empty (tests).
     static void Reset();
 
     static std::string_view SlotName(Slot slot);
