@@ -70,3 +70,21 @@ TEST_F(SystemUpdateTest, ASlotMayRefillItselfWhileTicking) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(SystemUpdateTest, TheSaveFileSlotStartsFilledAndResetBringsItBack) {
+    EXPECT_TRUE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::Clock));
+    SystemUpdate::SetSlot(Slot::LocalSaveFile, nullptr);
+    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    SystemUpdate::Reset();
+    EXPECT_TRUE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    engine::LogCapture capture;
+    SystemUpdate::Update();  // no save file registered: nothing to write
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
+}  // namespace
+}  // namespace Game
