@@ -1,6 +1,5 @@
 #include "framework/data/LocalSaveFile.h"
 
-#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -45,17 +44,29 @@ std::optional<std::string> FileKey() {
     return EncryptionHelper::MD5Encrypt(pid + *suffix);
 }
 
-std::string Serialise(const std::vector<LocalSaveInfo>& info) {
-    Json list = Json::array();
-    for (const LocalSaveInfo& entry : info) {
-        Json item = Json::object();
-        item.emplace("group", entry.group);
-        item.emplace("key", entry.key);
-        item.emplace("value", entry.value);
-        list.push_back(std::move(item));
+// The compact JSON object of one entry. Owners format their values; a text that is not UTF-8 is
+// written with replacement marks.
+std::string EntryJson(const LocalSaveInfo& entry) {
+    Json item = Json::object();
+    item.emplace("group", entry.group);
+    item.emplace("key", entry.key);
+    item.emplace("value", entry.value);
+    return item.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The compact JSON array of the entries' texts.
+std::string JoinList(const std::vector<std::string>& items) {
+    size_t size = 2 + items.size();
+    for (const std::string& item : items) size += item.size();
+    std::string list;
+    list.reserve(size);
+    list += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) list += ',';
+        list += items[i];
     }
-    // Owners format their values; a text that is not UTF-8 is written with replacement marks.
-    return list.dump(-1, ' ', false, Json::error_handler_t::replace);
+    list += ']';
+    return list;
 }
 
 // A member text of an entry: a missing member or null reads as empty; another type is damage.
@@ -131,6 +142,8 @@ void LocalSaveFile::Read() {
         return;
     }
     m_info = std::move(*info);
+    m_json.reserve(m_info.size());
+    for (const LocalSaveInfo& entry : m_info) m_json.push_back(EntryJson(entry));
 }
 
 void LocalSaveFile::MoveAside(std::string_view why) {
@@ -154,16 +167,42 @@ LocalSaveFile* LocalSaveFile::Find(std::string_view name) {
     return nullptr;
 }
 
-std::vector<LocalSaveInfo>::iterator LocalSaveFile::FindKey(std::string_view key) {
-    return std::find_if(m_info.begin(), m_info.end(), [key](const LocalSaveInfo& entry) { return entry.key == key; });
+size_t LocalSaveFile::FindKey(std::string_view key) const {
+    for (size_t i = 0; i < m_info.size(); ++i) {
+        if (m_info[i].key == key) return i;
+    }
+    return m_info.size();
+}
+
+void LocalSaveFile::Put(size_t index, LocalSaveInfo value) {
+    std::string json = EntryJson(value);
+    if (index == m_info.size()) {
+        m_info.push_back(std::move(value));
+        m_json.push_back(std::move(json));
+    } else {
+        m_info[index] = std::move(value);
+        m_json[index] = std::move(json);
+    }
+    m_isChanged = true;
+}
+
+void LocalSaveFile::EraseAt(size_t index) {
+    m_info.erase(m_info.begin() + static_cast<std::ptrdiff_t>(index));
+    m_json.erase(m_json.begin() + static_cast<std::ptrdiff_t>(index));
+    m_isChanged = true;
+}
+
+void LocalSaveFile::Clear() {
+    m_info.clear();
+    m_json.clear();
 }
 
 std::optional<std::string> LocalSaveFile::GetString(std::string_view path, std::string_view key) {
     LocalSaveFile* file = Find(path);
     if (file == nullptr || file->m_info.empty()) return std::nullopt;
-    auto it = file->FindKey(key);
-    if (it == file->m_info.end()) return std::nullopt;
-    return it->value;
+    const size_t at = file->FindKey(key);
+    if (at == file->m_info.size()) return std::nullopt;
+    return file->m_info[at].value;
 }
 
 std::optional<std::vector<std::string>> LocalSaveFile::GetGroup(std::string_view path, std::string_view group) {
@@ -179,29 +218,24 @@ std::optional<std::vector<std::string>> LocalSaveFile::GetGroup(std::string_view
 void LocalSaveFile::SetString(std::string_view path, LocalSaveInfo value) {
     LocalSaveFile* file = Find(path);
     if (file == nullptr) return;
-    auto it = file->FindKey(value.key);
-    if (it == file->m_info.end()) {
-        file->m_info.push_back(std::move(value));
-    } else {
-        *it = std::move(value);
-    }
-    file->m_isChanged = true;
+    const size_t at = file->FindKey(value.key);
+    file->Put(at, std::move(value));
 }
 
 void LocalSaveFile::DeleteKey(std::string_view path, std::string_view key) {
     LocalSaveFile* file = Find(path);
     if (file == nullptr) return;
-    auto it = file->FindKey(key);
-    if (it == file->m_info.end()) return;
-    file->m_info.erase(it);
-    file->m_isChanged = true;
+    const size_t at = file->FindKey(key);
+    if (at < file->m_info.size()) file->EraseAt(at);
 }
 
 void LocalSaveFile::DeleteGroup(std::string_view path, std::string_view group) {
     LocalSaveFile* file = Find(path);
     if (file == nullptr) return;
-    const auto removed = std::erase_if(file->m_info, [group](const LocalSaveInfo& entry) { return entry.group == group; });
-    if (removed > 0) file->m_isChanged = true;
+    // Walking from the end, as the entries after a removed one move up.
+    for (size_t i = file->m_info.size(); i > 0; --i) {
+        if (file->m_info[i - 1].group == group) file->EraseAt(i - 1);
+    }
 }
 
 void LocalSaveFile::DeleteFile(std::string_view path) {
@@ -209,7 +243,7 @@ void LocalSaveFile::DeleteFile(std::string_view path) {
     Remove(filePath);
     Remove(engine::AtomicFile::TemporaryPath(filePath));
     if (LocalSaveFile* file = Find(path)) {
-        file->m_info.clear();
+        file->Clear();
         file->m_isChanged = false;
     }
 }
@@ -226,7 +260,7 @@ bool LocalSaveFile::UpdateFile() {
     std::string error;
     try {
         if (const std::optional<std::string> key = FileKey()) {
-            if (const std::optional<std::string> text = EncryptionHelper::AesEncrypt(Serialise(m_info), *key)) {
+            if (const std::optional<std::string> text = EncryptionHelper::AesEncrypt(JoinList(m_json), *key)) {
                 if (engine::AtomicFile::Write(m_filePath, *text, &error, State().beforeRename)) {
                     if (m_failedWrites > 0) {
                         engine::Log::Info("LocalSaveFile: " + m_name + " written after " + std::to_string(m_failedWrites) +

@@ -8,6 +8,9 @@
 // {"group":...,"key":...,"value":...}. The AES key is the 32 lower-case hex digits of
 // MD5(player id + the content setting "SaveKeySuffix"), derived again at every read and write.
 //
+// Each entry's JSON text is made when the entry is set, so a write joins the texts and encrypts
+// them; marking one entry changed costs one entry's encoding.
+//
 // Writes are atomic (engine::AtomicFile): a crash mid-write leaves the previous file. A failed
 // write is logged when a run of failures starts, the file stays changed and the next tick tries
 // again; nothing throws out of the tick. A file that cannot be decoded at start-up is logged,
@@ -94,11 +97,17 @@ public:
 private:
     void Read();
     void MoveAside(std::string_view why);
-    std::vector<LocalSaveInfo>::iterator FindKey(std::string_view key);
+    // The index of the first entry with `key`, or the entry count.
+    size_t FindKey(std::string_view key) const;
+    void Put(size_t index, LocalSaveInfo value);
+    void EraseAt(size_t index);
+    void Clear();
 
     std::string m_name;
     std::filesystem::path m_filePath;
     std::vector<LocalSaveInfo> m_info;
+    // The compact JSON object of each entry, kept beside it, so a write encodes only what changed.
+    std::vector<std::string> m_json;
     bool m_isChanged = false;
     int32_t m_failedWrites = 0;  // consecutive failed writes
 };

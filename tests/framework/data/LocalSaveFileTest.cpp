@@ -87,11 +87,15 @@ TEST_F(LocalSaveFileTest, EntryOperationsFollowTheirRules) {
     LocalSave::DeleteGroup("Bag");
     EXPECT_EQ(LocalSave::ReadGroup("Bag"), std::vector<std::string>{});
     EXPECT_EQ(Save().info(), (std::vector<LocalSaveInfo>{{"Monsters", "17001Monster_1", "m"}}));
+    LocalSave::Write("Player", "q", "Player");
+    Frame();
+    Restart();
+    EXPECT_EQ(Save().info(), (std::vector<LocalSaveInfo>{{"Monsters", "17001Monster_1", "m"}, {"Player", "17001Player", "q"}}));
     // Registering the same name again keeps the file as it is.
     engine::LogCapture log;
     LocalSaveFile::InitLocalFile(LocalSave::savePath);
     EXPECT_TRUE(log.HasError("already registered"));
-    EXPECT_EQ(Save().info().size(), 1u);
+    EXPECT_EQ(Save().info().size(), 2u);
 }
 
 TEST_F(LocalSaveFileTest, EveryChangeOfAFrameReachesTheDiskInOneWrite) {
