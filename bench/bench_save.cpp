@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchFolders.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Paths.h"
 #include "framework/core/ContentSettings.h"
@@ -36,7 +37,7 @@ struct Fixture {
     std::string key;
 };
 
-fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+using BenchFolders::ProgramFolder;
 
 std::string KeyOf(int i) { return "Monster_" + std::to_string(i); }
 std::string ValueOf(int i, int generation) {
@@ -47,15 +48,8 @@ std::string ValueOf(int i, int generation) {
 Fixture& Data() {
     static Fixture f = [] {
         Fixture made;
-        for (fs::path dir = ProgramFolder(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (fs::exists(dir / "content" / "settings.json")) {
-                ContentSettings::SetFile(dir / "content" / "settings.json");
-                break;
-            }
-        }
-        std::string pattern = (fs::temp_directory_path() / "tombsave-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        made.folder = pattern;
+        BenchFolders::UseRepositorySettings();
+        made.folder = BenchFolders::MakeTemporaryFolder("tombsave");
         engine::Paths::SetPersistentData(made.folder);
         engine::Paths::SetPackagedData(ProgramFolder().parent_path() / "packaged");
         AsyncLoadProcess process;
