@@ -31,16 +31,13 @@ Registry& State() {
     return registry;
 }
 
-// The AES key text of the save files: MD5 of the player id and the suffix setting. None (logged,
-// without the values) when either is missing.
+// The AES key text of the save files: MD5 of the player id and the suffix setting. None when
+// either is missing (the callers log it, never the values).
 std::optional<std::string> FileKey() {
     const std::string& pid = PlayerInfo::pid();
-    if (pid.empty()) {
-        GameDebug::LogError("LocalSaveFile: no player id, so no save key");
-        return std::nullopt;
-    }
+    if (pid.empty()) return std::nullopt;
     const std::optional<std::string> suffix = ContentSettings::GetText(ContentSettings::SaveKeySuffix);
-    if (!suffix || suffix->empty()) return std::nullopt;  // GetText logged the missing setting
+    if (!suffix || suffix->empty()) return std::nullopt;
     return EncryptionHelper::MD5Encrypt(pid + *suffix);
 }
 

@@ -92,6 +92,8 @@ public:
     // was needed and failed.
     bool UpdateFile();
 
+    // A file object for `name` in the persistent data folder, neither read nor registered
+    // (InitLocalFile makes the registered ones).
     explicit LocalSaveFile(std::string name);
 
 private:

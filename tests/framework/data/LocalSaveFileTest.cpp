@@ -213,6 +213,27 @@ TEST_F(LocalSaveFileTest, AFileThatDoesNotDecodeIsMovedAsideAndTheSaveStartsEmpt
     EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
+TEST_F(LocalSaveFileTest, WithoutASaveKeyTheFileIsLeftAloneAndNothingIsWritten) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    const std::string before = ReadAll(SaveFile());
+    const std::string variable = ContentSettings::EnvironmentName(ContentSettings::SaveKeySuffix);
+    setenv(variable.c_str(), "", 1);
+    engine::LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.HasError("SaveData is not read without a save key"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".corrupt"));
+    LocalSave::Write("Player", "hp|1", "Player");
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(log.Errors().size(), 2u) << "the failed write is logged once";
+    EXPECT_TRUE(log.HasError("SaveData not written: no save key"));
+    EXPECT_TRUE(Save().isChanged());
+    EXPECT_EQ(ReadAll(SaveFile()), before);
+    unsetenv(variable.c_str());
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
+}
+
 TEST_F(LocalSaveFileTest, DeleteFileForgetsTheEntriesEvenBeforeTheFileReachedTheDisk) {
     LocalSave::Write("Player", "hp|100", "Player");
     LocalSave::DeleteFile();  // same frame: nothing on disk yet
