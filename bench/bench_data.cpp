@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolders.h"
 #include "framework/core/ContentSettings.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/TableLists.h"
@@ -29,7 +30,7 @@ struct Fixture {
     int64_t rows = 0;
 };
 
-fs::path ProgramFolder() { return fs::canonical("/proc/self/exe").parent_path(); }
+using BenchFolders::ProgramFolder;
 
 // Copies every sample row of the packaged database, repeated with new ids, so that each table
 // keeps its share of the 10,000 rows.
@@ -62,16 +63,9 @@ void BuildScaled(Fixture& f) {
 Fixture& Data() {
     static Fixture f = [] {
         Fixture made;
-        for (fs::path dir = ProgramFolder(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (fs::exists(dir / "content" / "settings.json")) {
-                ContentSettings::SetFile(dir / "content" / "settings.json");
-                break;
-            }
-        }
+        BenchFolders::UseRepositorySettings();
         made.passphrase = ContentSettings::GetText("SqlPassword").value_or("");
-        std::string pattern = (fs::temp_directory_path() / "tombbench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        made.folder = pattern;
+        made.folder = BenchFolders::MakeTemporaryFolder("tombbench");
         made.scaled = made.folder / SqlData::ConfigDbName;
         BuildScaled(made);
         return made;

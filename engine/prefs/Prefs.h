@@ -35,6 +35,10 @@ public:
     static bool Save() { return !IsOpen() || Store().Save(); }
     static bool FlushIfDirty() { return !IsOpen() || Store().FlushIfDirty(); }
     static bool IsOpen();
+    // Wiping: from now on nothing is written (see PrefsStore::BlockWrites), then RemoveFile
+    // deletes the file on disk.
+    static void BlockWrites() { Store().BlockWrites(); }
+    static bool RemoveFile() { return Store().RemoveFile(); }
 };
 
 }  // namespace engine

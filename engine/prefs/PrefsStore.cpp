@@ -1,17 +1,13 @@
 #include "engine/prefs/PrefsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -30,26 +26,6 @@ std::optional<float> FloatFromText(const std::string& s) {
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
     if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
     return v;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -133,6 +109,7 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
+    if (writesBlocked_) return true;
     nlohmann::json doc = {{"format", FormatTag}, {"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()},
                           {"strings", nlohmann::json::object()}};
     for (const auto& [k, v] : values_) {
@@ -143,35 +120,25 @@ bool PrefsStore::Save() {
     // Texts are stored byte for byte; a text that is not UTF-8 is written with replacement marks.
     const std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 
-    std::error_code ec;
-    const auto dir = file_.parent_path();
-    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    auto temporary = file_;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Prefs: cannot write " + temporary.string() + ": " + std::strerror(errno));
+    std::string error;
+    if (!AtomicFile::Write(file_, text, &error, beforeRename_)) {
+        Log::Error("Prefs: " + error);
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int err = errno;
-    ::close(fd);
-    if (!written) {
-        Log::Error("Prefs: cannot write " + temporary.string() + ": " + std::strerror(err));
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    if (beforeRename_) beforeRename_(temporary);
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        Log::Error("Prefs: cannot replace " + file_.string() + ": " + std::strerror(errno));
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    SyncDirectory(dir);
     dirty_ = false;
     return true;
 }
 
 bool PrefsStore::FlushIfDirty() { return dirty_ ? Save() : true; }
+
+void PrefsStore::BlockWrites() { writesBlocked_ = true; }
+
+bool PrefsStore::RemoveFile() {
+    std::error_code ec;
+    std::filesystem::remove(AtomicFile::TemporaryPath(file_), ec);
+    const bool removed = std::filesystem::remove(file_, ec);
+    if (ec) Log::Error("Prefs: cannot delete " + file_.string() + ": " + ec.message());
+    return !ec && removed;
+}
 
 }  // namespace engine

@@ -44,6 +44,14 @@ public:
     // Save() when something changed since the last write; true when nothing needed writing.
     bool FlushIfDirty();
     bool IsDirty() const { return dirty_; }
+
+    // From now on Save and FlushIfDirty write nothing (and answer true): the store is being wiped
+    // and nothing may be written back before the process ends. There is no way back.
+    void BlockWrites();
+    bool writesBlocked() const { return writesBlocked_; }
+    // Deletes the file (and a leftover temporary file); the values in memory stay. True when the
+    // file existed and was deleted.
+    bool RemoveFile();
     const std::filesystem::path& File() const { return file_; }
     size_t Count() const { return values_.size(); }
 
@@ -58,6 +66,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool writesBlocked_ = false;
     std::function<void(const std::filesystem::path&)> beforeRename_;
 };
 

@@ -11,6 +11,11 @@ namespace Module {
 
 class ContentSettings {
 public:
+    // Settings read by the framework.
+    static constexpr std::string_view SqlPassword = "SqlPassword";      // the databases' passphrase
+    static constexpr std::string_view SaveKeySuffix = "SaveKeySuffix";  // 9 letters after the player id in the save key
+    static constexpr std::string_view DeviceSalt = "DeviceSalt";        // 6 digits after the device and app ids
+
     // The text setting `key`: the environment override when set, else the file's value; none
     // (with an error logged that names the key only) when neither has it.
     static std::optional<std::string> GetText(std::string_view key);

@@ -43,6 +43,12 @@ std::shared_ptr<SqlConnection>& DataMgr::PlayerSlot() {
 
 void DataMgr::Init() { InitData(); }
 
+AsyncLoadProcess* DataMgr::Init(AsyncLoadProcess* process) {
+    Init();
+    if (process != nullptr) process->SetComplete();
+    return process;
+}
+
 void DataMgr::InitData() {
     InitDb();
     InitPlayer();
@@ -51,7 +57,7 @@ void DataMgr::InitData() {
 
 void DataMgr::Open(std::shared_ptr<SqlConnection>& slot, std::string_view dbName, int32_t flag) {
     if (slot) return;
-    const std::optional<std::string> password = ContentSettings::GetText("SqlPassword");
+    const std::optional<std::string> password = ContentSettings::GetText(ContentSettings::SqlPassword);
     if (!password) {
         GameDebug::LogErrorFormat("{0}: no database passphrase in the content settings", dbName);
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/Singleton.h"
 #include "framework/data/SqlData.h"
 
@@ -32,6 +33,8 @@ public:
     // The start-up work, synchronous: InitData. Calling it again opens and registers only what
     // is missing. A failure is logged and the step still ends.
     void Init();
+    // The start-up step form: Init, then the process is marked complete.
+    AsyncLoadProcess* Init(AsyncLoadProcess* process);
     void InitData();
     // Opens "Config.db" read-only and "Data.db" read-write-create, each unless already open.
     void InitDb();
@@ -40,11 +43,12 @@ public:
     void InitPlayer();
     void InitConfig();
 
-    // The service of T; opens everything first when needed, and registers an unregistered T as a
-    // configuration table (a database failure then throws).
+    // The service of T; opens everything first when needed (the player database not while it is
+    // being cleared), and registers an unregistered T as a configuration table (a database
+    // failure then throws).
     template <SqlRowType T>
     SqlService<T>& GetSqlService() {
-        if (!config() || !player()) InitData();
+        if (!config() || (!player() && !SqlData::IsBlocked(SqlData::PlayerDbName))) InitData();
         SqlService<T>* service = nullptr;
         if (SqlData::TryGetValue(service)) return *service;
         return SqlData::InitSqlData<T>(SqlData::ConfigDbName, SqlOpenFlag::ReadOnly, config());

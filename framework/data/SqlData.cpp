@@ -1,5 +1,6 @@
 #include "framework/data/SqlData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -55,6 +56,7 @@ std::filesystem::path SqlData::PackagedPath(std::string_view dbName) {
 
 std::shared_ptr<SqlConnection> SqlData::GetSqlConnection(std::string_view dbName, std::string_view password,
                                                          int32_t flag) {
+    if (IsBlocked(dbName)) throw SqlException(SqlException::Misuse, std::string(dbName) + ": the data is being cleared");
     const std::filesystem::path working = WorkingPath(dbName);
     const std::filesystem::path packaged = PackagedPath(dbName);
     std::error_code error;
@@ -69,8 +71,27 @@ std::shared_ptr<SqlConnection> SqlData::GetSqlConnection(std::string_view dbName
 }
 
 void SqlData::DeletePersistentDBFile() {
-    std::error_code error;
-    std::filesystem::remove(WorkingPath(PlayerDbName), error);
+    const std::filesystem::path working = WorkingPath(PlayerDbName);
+    for (std::string_view suffix : {"", "-journal", "-wal", "-shm", ".tmp"}) {
+        std::filesystem::path file = working;
+        file += suffix;
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        if (error) GameDebug::LogErrorFormat("{0}: cannot delete {1}: {2}", PlayerDbName, file.filename().string(), error.message());
+    }
+}
+
+void SqlData::BlockWrites(std::string_view dbName) {
+    Registry& registry = State();
+    if (!IsBlocked(dbName)) registry.blocked.emplace_back(dbName);
+    for (auto& [key, service] : registry.services) {
+        if (service->DbName() == dbName) service->BlockWrites();
+    }
+}
+
+bool SqlData::IsBlocked(std::string_view dbName) {
+    const auto& blocked = State().blocked;
+    return std::find(blocked.begin(), blocked.end(), dbName) != blocked.end();
 }
 
 void SqlData::Reset() { State() = Registry(); }

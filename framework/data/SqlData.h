@@ -40,6 +40,7 @@ public:
             throw std::invalid_argument("An item with the same key has already been added: " + key);
         }
         auto service = std::make_unique<SqlService<T>>(std::string(dbName), flag, std::move(connection));
+        if (IsBlocked(dbName)) service->BlockWrites();
         SqlService<T>& result = *service;
         registry.services.emplace(key, std::move(service));
         registry.order.push_back(key);
@@ -62,8 +63,14 @@ public:
         return service != nullptr;
     }
 
-    // Deletes the working copy of "Data.db" when it exists.
+    // Deletes the working copy of "Data.db" with its journal companions ("-journal", "-wal",
+    // "-shm") and a leftover temporary copy, each when it exists.
     static void DeletePersistentDBFile();
+
+    // Wiping: every registered service of `dbName` refuses writes from now on, and opening that
+    // database throws SqlException, so nothing recreates its file. Undone only by Reset.
+    static void BlockWrites(std::string_view dbName);
+    static bool IsBlocked(std::string_view dbName);
 
     // The registry keys in the order they were registered.
     static const std::vector<std::string>& Keys() { return State().order; }
@@ -74,6 +81,7 @@ private:
     struct Registry {
         std::map<std::string, std::unique_ptr<SqlServiceBase>, std::less<>> services;
         std::vector<std::string> order;
+        std::vector<std::string> blocked;
     };
     static Registry& State();
 };

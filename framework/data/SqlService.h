@@ -29,6 +29,12 @@ public:
     int32_t openFlag() const { return m_flag; }
     virtual void Dispose() {}
 
+    // From now on every write is refused, as a service without DbName refuses it (clearing the
+    // player data: nothing may be written back before the process ends).
+    void BlockWrites() { m_writesBlocked = true; }
+    // Writes reach the database: a DbName and no block.
+    bool CanWrite() const { return !m_DbName.empty() && !m_writesBlocked; }
+
     // The digit fields of the id rule: Pow(n) = 10^n for n >= 1, else 1;
     // SpiteID(id, pos, offset) = (id / Pow(pos - offset)) % Pow(offset), truncating toward zero.
     static int64_t Pow(int32_t count);
@@ -55,6 +61,7 @@ protected:
     std::string m_passWord;  // always empty: the passphrase only keys the connection
     std::string m_DbName;    // empty: a service that accepts no writes
     int32_t m_flag;
+    bool m_writesBlocked = false;
     std::shared_ptr<SqlConnection> connection;
 };
 
@@ -90,7 +97,7 @@ public:
 
     // Inserts the row; the database's new id is written into it. None when refused.
     Row Insert(Row row) {
-        if (m_DbName.empty() || !row) return nullptr;
+        if (!CanWrite() || !row) return nullptr;
         int64_t id = 0;
         if (!Write("insert", [&] {
                 SqlStatement statement(Connection(), Table::Layout().Text().insert);
@@ -104,7 +111,7 @@ public:
 
     // Inserts every row in one transaction; all or none reach the list, in order.
     void InsertAll(const std::vector<Row>& rows) {
-        if (m_DbName.empty()) return;
+        if (!CanWrite()) return;
         std::vector<int64_t> ids;
         if (!Write("insert", [&] {
                 SqlTransaction transaction(Connection());
@@ -122,7 +129,7 @@ public:
 
     // Deletes the first row that passes the test; nothing when none does.
     void Delete(const Test& test) {
-        if (m_DbName.empty()) return;
+        if (!CanWrite()) return;
         auto it = FindFirst(test);
         if (it == m_tableList.end()) return;
         if (!Write("delete", [&] { Table::Delete(KeyedConnection(), **it); })) return;
@@ -131,7 +138,7 @@ public:
 
     // Sets the column `columnName` of the first row that passes the test to `value`.
     void Update(const Test& test, std::string_view columnName, const SqlValue& value) {
-        if (m_DbName.empty()) return;
+        if (!CanWrite()) return;
         auto it = FindFirst(test);
         if (it == m_tableList.end()) {
             GameDebug::LogError("更新表出错");
@@ -152,7 +159,7 @@ public:
     // Sets columnNames[i] to values[i] on every row that passes the test (every row when the test
     // is empty), in one transaction.
     void UpdateAll(const Test& test, const std::vector<std::string_view>& columnNames, const std::vector<SqlValue>& values) {
-        if (m_DbName.empty()) return;
+        if (!CanWrite()) return;
         if (values.size() < columnNames.size()) {
             LogWriteFailure("update", "fewer values than column names");
             return;
@@ -173,7 +180,7 @@ public:
     // Writes the given rows in one transaction, then puts each in place of the first cached row
     // with its id. Answers how many table rows changed (0 when the write was refused).
     int32_t Update(const std::vector<Row>& rows) {
-        if (m_DbName.empty()) return 0;
+        if (!CanWrite()) return 0;
         int32_t count = 0;
         if (!Write("update", [&] {
                 SqlTransaction transaction(KeyedConnection());

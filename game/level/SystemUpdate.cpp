@@ -5,6 +5,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/QueueRunMethod.h"
 #include "framework/core/TimeHelper.h"
+#include "framework/data/LocalSaveFile.h"
 
 namespace Game {
 namespace {
@@ -16,10 +17,23 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
+// The slots that the framework's own services fill: their ticks are static functions, so the
+// table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
+std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
+    std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
+    auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
+    fill(SystemUpdate::Slot::Async, &Module::Async::Update);
+    fill(SystemUpdate::Slot::Clock, &Module::Clock::Update);
+    fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);
+    fill(SystemUpdate::Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
+    fill(SystemUpdate::Slot::TimeHelper, &Module::TimeHelper::Update);
+    return slots;
+}
+
 }  // namespace
 
 std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots() {
-    static std::array<std::function<void()>, SlotCount> slots;
+    static std::array<std::function<void()>, SlotCount> slots = StartingSlots();
     return slots;
 }
 
@@ -33,20 +47,11 @@ void SystemUpdate::Update() {
     }
 }
 
-void SystemUpdate::InstallFrameworkSlots() {
-    SetSlot(Slot::Async, &Module::Async::Update);
-    SetSlot(Slot::Clock, &Module::Clock::Update);
-    SetSlot(Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
-    SetSlot(Slot::TimeHelper, &Module::TimeHelper::Update);
-}
-
 void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) { Slots()[static_cast<size_t>(slot)] = std::move(tick); }
 
 bool SystemUpdate::HasSlot(Slot slot) { return static_cast<bool>(Slots()[static_cast<size_t>(slot)]); }
 
-void SystemUpdate::Reset() {
-    for (auto& slot : Slots()) slot = nullptr;
-}
+void SystemUpdate::Reset() { Slots() = StartingSlots(); }
 
 std::string_view SystemUpdate::SlotName(Slot slot) {
     const auto index = static_cast<size_t>(slot);

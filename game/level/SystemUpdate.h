@@ -29,14 +29,12 @@ public:
     // Ticks every filled slot in order.
     static void Update();
 
-    // Fills the framework's slots: Async (waits), Clock (timers), QueueRunMethod and TimeHelper.
-    // The entry component calls it when it is created; tests call it before running frames.
-    static void InstallFrameworkSlots();
-
+    // The framework's slots (Async, Clock, LocalSaveFile, QueueRunMethod, TimeHelper) start filled
+    // with their services' ticks; every other slot starts empty and is filled by its owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);
-    // Empties every slot (tests).
+    // Back to the starting slots: LocalSaveFile filled, the others empty (tests).
     static void Reset();
 
     static std::string_view SlotName(Slot slot);

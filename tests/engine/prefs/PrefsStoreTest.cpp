@@ -142,3 +142,32 @@ TEST_F(PrefsStoreTest, TheProcessStoreLivesInThePersistentDataFolder) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PrefsStoreWipe, BlockedWritesWriteNothingAndRemoveFileDeletesTheStore) {
+    const auto dir = std::filesystem::temp_directory_path() / ("prefs-wipe-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto file = dir / "prefs.json";
+    PrefsStore store(file);
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json.tmp") << "left over";
+    store.BlockWrites();
+    EXPECT_TRUE(store.writesBlocked());
+    EXPECT_TRUE(store.RemoveFile());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+    store.SetInt("coins", 6);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.FlushIfDirty());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written back while wiping";
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_FALSE(store.RemoveFile()) << "no file left to remove";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine

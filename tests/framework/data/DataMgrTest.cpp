@@ -191,3 +191,49 @@ TEST_F(DataMgrTest, FirstRowInDatabaseOrderServesThePlayer) {
 
 }  // namespace
 }  // namespace Module::Testing
+
+namespace Module::Testing {
+namespace {
+
+class DataMgrWipeTest : public DbTestFolder {
+protected:
+    void SetUp() override {
+        DbTestFolder::SetUp();
+        PackageBuiltDatabases();
+    }
+};
+
+TEST_F(DataMgrWipeTest, BlockedPlayerServicesRefuseWritesAndTheDatabaseIsNotOpenedAgain) {
+    AsyncLoadProcess process;
+    EXPECT_EQ(DataMgr::Instance().Init(&process), &process);
+    EXPECT_TRUE(process.IsDone());
+    auto& players = SqlData::GetSqlService<PlayerSaveData>();
+    ASSERT_TRUE(players.CanWrite());
+    SqlData::BlockWrites(SqlData::PlayerDbName);
+    EXPECT_TRUE(SqlData::IsBlocked(SqlData::PlayerDbName));
+    EXPECT_FALSE(SqlData::IsBlocked(SqlData::ConfigDbName));
+    EXPECT_FALSE(players.CanWrite());
+    EXPECT_TRUE(DataMgr::Instance().GetSqlService<WeaponData>().DbName() == "Config.db");
+    EXPECT_EQ(players.Insert(std::make_shared<PlayerSaveData>()), nullptr);
+    EXPECT_TRUE(players.tableList().empty());
+
+    const auto working = SqlData::WorkingPath(SqlData::PlayerDbName);
+    for (const char* companion : {"-journal", "-wal", "-shm", ".tmp"}) {
+        auto file = working;
+        file += companion;
+        std::ofstream(file) << "x";
+    }
+    DataMgr::Instance().DeleteData();
+    for (const auto& entry : std::filesystem::directory_iterator(working.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("Data.db", 0), std::string::npos) << entry.path();
+    // Neither a service lookup nor a new start-up reopens (and so recreates) the player database.
+    engine::LogCapture log;
+    EXPECT_EQ(&DataMgr::Instance().GetSqlService<PlayerSaveData>(), &players);
+    EXPECT_TRUE(log.Errors().empty());
+    DataMgr::Instance().Init();
+    EXPECT_TRUE(log.HasError("the data is being cleared"));
+    EXPECT_FALSE(std::filesystem::exists(working));
+}
+
+}  // namespace
+}  // namespace Module::Testing

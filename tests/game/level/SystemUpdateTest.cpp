@@ -96,8 +96,7 @@ TEST_F(SystemUpdateTest, ASlotMayRefillItselfWhileTicking) {
 TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeInOrder) {
     engine::World world;
     engine::Time::SetFixedDeltaTime(0.0f);
-    SystemUpdate::InstallFrameworkSlots();
-    for (Slot slot : {Slot::Async, Slot::Clock, Slot::QueueRunMethod, Slot::TimeHelper})
+    for (Slot slot : {Slot::Async, Slot::Clock, Slot::LocalSaveFile, Slot::QueueRunMethod, Slot::TimeHelper})
         EXPECT_TRUE(SystemUpdate::HasSlot(slot)) << SystemUpdate::SlotName(slot);
     world.CreateObject("GamePlay")->AddComponent<EntryTick>();
 
@@ -116,6 +115,24 @@ TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeIn
     Module::TimeHelper::Continue();
     world.Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"queued f1", "new day f1", "clock f2", "wait f5"}));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(SystemUpdateTest, TheFrameworkSlotsStartFilledAndResetBringsThemBack) {
+    EXPECT_TRUE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::Setting));
+    SystemUpdate::SetSlot(Slot::LocalSaveFile, nullptr);
+    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    SystemUpdate::Reset();
+    EXPECT_TRUE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
+    engine::LogCapture capture;
+    SystemUpdate::Update();  // no save file registered: nothing to write
+    EXPECT_TRUE(capture.Errors().empty());
 }
 
 }  // namespace

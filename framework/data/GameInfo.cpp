@@ -1,0 +1,89 @@
+#include "framework/data/GameInfo.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "framework/core/ExtendUtil.h"
+#include "framework/data/LocalFileMgr.h"
+#include "framework/data/SqlData.h"
+#include "framework/data/tables/PlayerSaveTables.h"
+#include "framework/native/AnalyticsEvent.h"
+
+namespace Module {
+namespace {
+
+// Inserts a row with every column at its default when the registered table has none.
+template <class T>
+void EnsureFirstRow() {
+    SqlService<T>* service = nullptr;
+    if (!SqlData::TryGetValue(service)) {
+        GameDebug::LogErrorFormat("GameInfo: {0} is not registered", T::Layout().TableName());
+        return;
+    }
+    if (service->tableList().empty()) service->Insert(std::make_shared<T>());
+}
+
+std::shared_ptr<PlayerSaveData> FirstPlayerRow() {
+    SqlService<PlayerSaveData>* service = nullptr;
+    if (!SqlData::TryGetValue(service) || service->tableList().empty()) return nullptr;
+    return service->tableList().front();
+}
+
+}  // namespace
+
+AsyncLoadProcess* GameInfo::Init(AsyncLoadProcess* process) {
+    if (process != nullptr) process->SetIsDone(false);
+    LocalFileMgr::SetInt(EnterGameCountKey, enterGameCount() + 1);
+    EnsureFirstRow<PlayerSaveData>();
+    EnsureFirstRow<PlayerSvaeDataAdd>();
+    RecordLogin();
+    if (process != nullptr) process->SetComplete();
+    return process;
+}
+
+void GameInfo::RecordLogin() {
+    SetLoginCount(LoginCount() + 1);
+    const DateTime last = LoginTime();
+    const DateTime now = DateTime::Now();
+    SetLoginTime(now);
+    const bool newDay = ExtendUtil::IsNewDay(now, last);
+    const TimeSpan elapsed = now - last;
+    if (newDay) {
+        SetContinueLoginDay(elapsed.TotalDays() <= 1.0 ? ContinueLoginDay() + 1 : 1);
+        SetLoginDay(LoginDay() + 1);
+        if (LoginDay() == 3) AnalyticsEvent::SendEvent(AnalyticsType::ThreeDay, {}, true);
+    }
+    if (!onLogin().Empty()) engine::Guarded("GameInfo.onLogin", [&] { onLogin().Invoke(newDay, elapsed); });
+}
+
+int32_t GameInfo::LoginDay() { return LocalFileMgr::GetInt(LoginDayKey); }
+void GameInfo::SetLoginDay(int32_t value) { LocalFileMgr::SetInt(LoginDayKey, value); }
+int32_t GameInfo::ContinueLoginDay() { return LocalFileMgr::GetInt(ContinueLoginDayKey); }
+void GameInfo::SetContinueLoginDay(int32_t value) { LocalFileMgr::SetInt(ContinueLoginDayKey, value); }
+int32_t GameInfo::LoginCount() { return LocalFileMgr::GetInt(LoginCountKey); }
+void GameInfo::SetLoginCount(int32_t value) { LocalFileMgr::SetInt(LoginCountKey, value); }
+DateTime GameInfo::LoginTime() { return LocalFileMgr::GetDateTime(LoginTimeKey); }
+void GameInfo::SetLoginTime(DateTime value) { LocalFileMgr::SetDateTime(LoginTimeKey, value); }
+int32_t GameInfo::enterGameCount() { return LocalFileMgr::GetInt(EnterGameCountKey); }
+
+std::optional<std::string> GameInfo::PlayerName() {
+    auto row = FirstPlayerRow();
+    return row ? row->playerName : std::nullopt;
+}
+
+std::optional<std::string> GameInfo::serverUid() {
+    auto row = FirstPlayerRow();
+    return row ? row->playerId : std::nullopt;
+}
+
+std::optional<std::string> GameInfo::token() {
+    auto row = FirstPlayerRow();
+    return row ? row->token : std::nullopt;
+}
+
+Delegate<bool, TimeSpan>& GameInfo::onLogin() {
+    static Delegate<bool, TimeSpan> event;
+    return event;
+}
+
+}  // namespace Module

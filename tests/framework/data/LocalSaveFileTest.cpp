@@ -1,0 +1,286 @@
+#include "framework/data/LocalSaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "framework/core/EncryptionHelper.h"
+#include "framework/data/SaveTestFolder.h"
+
+namespace Module::Testing {
+namespace {
+
+class LocalSaveFileTest : public SaveTestFolder {
+protected:
+    void SetUp() override {
+        SaveTestFolder::SetUp();
+        Start();
+    }
+
+    static std::string ReadAll(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void WriteAll(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+    static const LocalSaveFile& Save() { return *LocalSaveFile::Find(LocalSave::savePath); }
+};
+
+// A level component that saves itself.
+class SavedDoor : public ILocalSave {
+public:
+    std::string localGroup() const override { return "Props"; }
+    std::string localUid() const override { return "Door_3"; }
+    std::string GetWriteDate() override { return "open|" + std::to_string(++writes); }
+    int writes = 0;
+};
+
+TEST_F(LocalSaveFileTest, ARoundTripAcrossARestartKeepsTheEntriesTheirOrderAndTheMissionPrefix) {
+    TestMissionId() = 17001;
+    SavedDoor door;
+    LocalSave::Write("Player", "hp|100", "Player");
+    LocalSave::Write(door);
+    LocalSaveFile::SetString(LocalSave::savePath, {"Run", "Mission", "17001"});  // unprefixed, as the level run writes it
+    LocalSave::Write("Player", "hp|80", "Player");  // replaces in place, keeps the last data
+    LocalSave::Write(door);
+    Frame();
+    ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+    const std::vector<LocalSaveInfo> expected{
+        {"Player", "17001Player", "hp|80"}, {"Props", "17001Door_3", "open|2"}, {"Run", "Mission", "17001"}};
+    EXPECT_EQ(Save().info(), expected);
+
+    Restart();
+    TestMissionId() = 0;
+    EXPECT_EQ(Save().info(), expected);
+    EXPECT_FALSE(Save().isChanged());
+    EXPECT_TRUE(LocalSave::hasSave());
+    EXPECT_EQ(LocalSave::Read("Player"), std::nullopt) << "outside the mission the key has another prefix";
+    TestMissionId() = 17001;
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|80");
+    EXPECT_EQ(LocalSave::Read(door), "open|2");
+    EXPECT_EQ(LocalSaveFile::GetString(LocalSave::savePath, "Mission"), "17001");
+    EXPECT_EQ(LocalSave::ReadGroup("Props"), (std::vector<std::string>{"open|2"}));
+}
+
+TEST_F(LocalSaveFileTest, EntryOperationsFollowTheirRules) {
+    // Nothing registered under another name: lookups give none, writes are ignored.
+    LocalSaveFile::SetString("Other", {"g", "k", "v"});
+    EXPECT_EQ(LocalSaveFile::GetString("Other", "k"), std::nullopt);
+    EXPECT_EQ(LocalSaveFile::GetGroup("Other", "g"), std::nullopt);
+    EXPECT_EQ(LocalSaveFile::Find("Other"), nullptr);
+    // An empty file gives no group at all; a file with entries an empty group.
+    EXPECT_EQ(LocalSave::ReadGroup("Bag"), std::nullopt);
+    TestMissionId() = 17001;
+    LocalSave::Write("Player", "p", "Player");
+    LocalSave::Write("Item_1", "a", "Bag");
+    LocalSave::Write("Item_2", "b", "Bag");
+    LocalSave::Write("Monster_1", "m", "Monsters");
+    EXPECT_EQ(LocalSave::ReadGroup("Drops"), std::vector<std::string>{});
+    EXPECT_EQ(LocalSave::ReadGroup("Bag"), (std::vector<std::string>{"a", "b"}));
+    // Delete removes the prefixed key; DeleteGroup every entry of the group.
+    LocalSave::Delete("Player");
+    EXPECT_EQ(LocalSave::Read("Player"), std::nullopt);
+    LocalSave::DeleteGroup("Bag");
+    EXPECT_EQ(LocalSave::ReadGroup("Bag"), std::vector<std::string>{});
+    EXPECT_EQ(Save().info(), (std::vector<LocalSaveInfo>{{"Monsters", "17001Monster_1", "m"}}));
+    LocalSave::Write("Player", "q", "Player");
+    Frame();
+    Restart();
+    EXPECT_EQ(Save().info(), (std::vector<LocalSaveInfo>{{"Monsters", "17001Monster_1", "m"}, {"Player", "17001Player", "q"}}));
+    // Registering the same name again keeps the file as it is.
+    engine::LogCapture log;
+    LocalSaveFile::InitLocalFile(LocalSave::savePath);
+    EXPECT_TRUE(log.HasError("already registered"));
+    EXPECT_EQ(Save().info().size(), 2u);
+}
+
+TEST_F(LocalSaveFileTest, EveryChangeOfAFrameReachesTheDiskInOneWrite) {
+    int writes = 0;
+    LocalSaveFile::SetBeforeRenameHook([&](const std::filesystem::path&) { ++writes; });
+    for (int i = 0; i < 50; ++i) LocalSave::Write("Monster_" + std::to_string(i % 10), std::to_string(i), "Monsters");
+    LocalSave::DeleteGroup("Nothing");  // removes nothing, marks nothing
+    EXPECT_TRUE(Save().isChanged());
+    Frame();
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(Save().isChanged());
+    Frame();
+    Frame();
+    EXPECT_EQ(writes, 1) << "frames without changes write nothing";
+    LocalSave::Delete("Monster_0");
+    LocalSave::Delete("Monster_0");  // already gone
+    Frame();
+    EXPECT_EQ(writes, 2);
+    Restart();
+    EXPECT_EQ(Save().info().size(), 9u);
+    EXPECT_EQ(LocalSave::Read("Monster_9"), "49");
+}
+
+TEST_F(LocalSaveFileTest, ACrashBetweenWritingAndRenamingKeepsThePreviousFileReadable) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    EXPECT_EXIT(
+        {
+            LocalSave::Write("Player", "hp|1", "Player");
+            LocalSaveFile::SetBeforeRenameHook([](const std::filesystem::path&) { std::_Exit(3); });
+            Frame();
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(SaveFile()))) << "the interrupted write";
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
+    LocalSave::Write("Player", "hp|90", "Player");
+    Frame();
+    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(SaveFile())));
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|90");
+}
+
+TEST_F(LocalSaveFileTest, AFailedWriteIsLoggedOnceStaysChangedAndIsTriedAgainNextFrame) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    int failuresLeft = 3;
+    LocalSaveFile::SetBeforeRenameHook([&](const std::filesystem::path&) {
+        if (failuresLeft > 0) {
+            --failuresLeft;
+            throw std::runtime_error("disk full");
+        }
+    });
+    LocalSave::Write("Player", "hp|50", "Player");
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(Frame());
+        EXPECT_TRUE(Save().isChanged());
+    }
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"LocalSaveFile: SaveData not written: disk full"});
+    Frame();
+    EXPECT_FALSE(Save().isChanged());
+    EXPECT_EQ(log.Infos(), std::vector<std::string>{"LocalSaveFile: SaveData written after 3 failed tries"});
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|50");
+}
+
+TEST_F(LocalSaveFileTest, AFileThatDoesNotDecodeIsMovedAsideAndTheSaveStartsEmpty) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    const std::string good = ReadAll(SaveFile());
+    const std::string pid = PlayerInfo::pid();
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not Base64", "this is not a save file!", "does not decrypt"},
+        {"truncated", good.substr(0, good.size() / 2), "does not decrypt"},
+        {"another player id", *EncryptionHelper::AesEncrypt(R"([{"group":"g","key":"k","value":"v"}])",
+                                                            EncryptionHelper::MD5Encrypt("someone else")),
+         "does not decrypt"},
+        {"not a list of entries", *EncryptionHelper::AesEncrypt(R"({"group":"g"})",
+                                                                EncryptionHelper::MD5Encrypt(pid + "qorvantek")),
+         "not a list of entries"},
+        {"an entry of the wrong shape", *EncryptionHelper::AesEncrypt(R"([{"group":"g","key":7,"value":"v"}])",
+                                                                      EncryptionHelper::MD5Encrypt(pid + "qorvantek")),
+         "not a list of entries"},
+        {"empty", "", "does not decrypt"},
+    };
+    std::filesystem::path aside = SaveFile();
+    aside += ".corrupt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        WriteAll(SaveFile(), c.content);
+        engine::LogCapture log;
+        Start();
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.HasError("SaveData is unusable")) << log.Errors()[0];
+        EXPECT_TRUE(log.HasError(c.reason)) << log.Errors()[0];
+        EXPECT_TRUE(log.HasError("kept as SaveData.corrupt"));
+        EXPECT_EQ(log.Errors()[0].find(pid), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+        EXPECT_EQ(ReadAll(aside), c.content) << "the damaged file is kept as it was";
+        EXPECT_TRUE(Save().info().empty());
+        EXPECT_FALSE(LocalSave::hasSave());
+    }
+    // The next save starts a new file; the one moved aside stays.
+    LocalSave::Write("Player", "hp|7", "Player");
+    Frame();
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|7");
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+TEST_F(LocalSaveFileTest, WithoutASaveKeyTheFileIsLeftAloneAndNothingIsWritten) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    const std::string before = ReadAll(SaveFile());
+    const std::string variable = ContentSettings::EnvironmentName(ContentSettings::SaveKeySuffix);
+    setenv(variable.c_str(), "", 1);
+    engine::LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.HasError("SaveData is not read without a save key"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".corrupt"));
+    LocalSave::Write("Player", "hp|1", "Player");
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(log.Errors().size(), 2u) << "the failed write is logged once";
+    EXPECT_TRUE(log.HasError("SaveData not written: no save key"));
+    EXPECT_TRUE(Save().isChanged());
+    EXPECT_EQ(ReadAll(SaveFile()), before);
+    unsetenv(variable.c_str());
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
+}
+
+TEST_F(LocalSaveFileTest, DeleteFileForgetsTheEntriesEvenBeforeTheFileReachedTheDisk) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    LocalSave::DeleteFile();  // same frame: nothing on disk yet
+    EXPECT_FALSE(Save().isChanged());
+    Frame();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "a deleted save never comes back from memory";
+    EXPECT_EQ(LocalSave::Read("Player"), std::nullopt);
+
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    ASSERT_TRUE(LocalSave::hasSave());
+    LocalSave::Write("Player", "hp|1", "Player");
+    LocalSave::DeleteFile();
+    Frame();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(LocalSave::hasSave());
+    Restart();
+    EXPECT_TRUE(Save().info().empty());
+}
+
+TEST_F(LocalSaveFileTest, HasSaveNeedsTheFileOnDiskAndEntriesInIt) {
+    EXPECT_FALSE(LocalSave::hasSave()) << "no file";
+    LocalSave::Write("Player", "hp|100", "Player");
+    EXPECT_FALSE(LocalSave::hasSave()) << "entries not written yet";
+    Frame();
+    EXPECT_TRUE(LocalSave::hasSave());
+    LocalSave::DeleteGroup("Player");
+    Frame();
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(LocalSave::hasSave()) << "a file without entries";
+    Restart();
+    EXPECT_FALSE(LocalSave::hasSave());
+}
+
+#ifndef NDEBUG
+TEST_F(LocalSaveFileTest, TheDeveloperCommandDeletesTheSaveFileAndOptionallyThePlayerDatabase) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    const auto db = SqlData::WorkingPath(SqlData::PlayerDbName);
+    ASSERT_TRUE(std::filesystem::exists(db));
+    LocalSaveFile::GmDeleteAllFile(false);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_TRUE(std::filesystem::exists(db));
+    LocalSaveFile::GmDeleteAllFile(true);
+    EXPECT_FALSE(std::filesystem::exists(db));
+}
+#endif
+
+}  // namespace
+}  // namespace Module::Testing
