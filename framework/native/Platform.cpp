@@ -1,5 +1,7 @@
 #include "framework/native/Platform.h"
 
+#include "framework/data/PlayerInfo.h"
+
 #include <memory>
 #include <utility>
 
@@ -47,7 +49,13 @@ void Platform::InitDeviceInofo() {
     GameID = 103;
     ChannelID = 3;
     Version = engine::Device::Info().appVersion;
-    UserID = State().userId ? State().userId() : std::nullopt;
+    if (State().userId) {
+        UserID = State().userId();
+    } else if (const std::string& pid = PlayerInfo::pid(); !pid.empty()) {
+        UserID = pid;
+    } else {
+        UserID = std::nullopt;
+    }
 }
 
 void Platform::InitServerInfo() {

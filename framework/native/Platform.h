@@ -31,8 +31,8 @@ public:
     // Server_Ip, Server_Port, CDN_Url.
     virtual void InitServerInfo();
 
-    // Where UserID comes from: the player id (32 lower-case hex digits). Installed by the owner
-    // of the player id; without a source UserID stays none.
+    // Where UserID comes from (tests); by default the player id (PlayerInfo::pid, 32 lower-case
+    // hex digits), none while there is none.
     static void SetUserIdSource(UserIdSource source);
 
     std::optional<std::string> Model;
