@@ -68,7 +68,8 @@ public:
         auto handle = AsyncHandle<std::shared_ptr<T>>::Start(std::string(address));
         Schedule(priority, [handle] {
             auto asset = std::dynamic_pointer_cast<T>(LoadShared(handle.address(), typeid(T), &ReadAs<T>, true));
-            handle.Finish(asset ? AsyncStatus::Succeeded : AsyncStatus::Failed, std::move(asset));
+            const AsyncStatus status = asset ? AsyncStatus::Succeeded : AsyncStatus::Failed;
+            handle.Finish(status, std::move(asset));
         });
         return handle;
     }

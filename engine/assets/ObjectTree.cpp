@@ -22,6 +22,12 @@ bool Fail(std::string& error, const std::string& where, const std::string& what)
     return false;
 }
 
+std::string NodeName(const Json& node) {
+    if (node.is_object())
+        if (auto it = node.find("name"); it != node.end() && it->is_string()) return it->get<std::string>();
+    return "?";
+}
+
 bool ValidateNode(const Json& node, const std::string& where, std::string& error) {
     if (!node.is_object()) return Fail(error, where, "a node is a JSON object");
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -54,8 +60,7 @@ bool ValidateNode(const Json& node, const std::string& where, std::string& error
         } else if (key == "children") {
             if (!v.is_array()) return Fail(error, where, "\"children\" is an array");
             for (const Json& child : v) {
-                const std::string name = child.is_object() ? child.value("name", std::string("?")) : std::string("?");
-                if (!ValidateNode(child, where + "/" + name, error)) return false;
+                if (!ValidateNode(child, where + "/" + NodeName(child), error)) return false;
             }
         } else {
             return Fail(error, where, "unknown key \"" + key + "\"");
@@ -132,8 +137,7 @@ struct Builder {
 }  // namespace
 
 bool ObjectTree::Validate(const Json& node, std::string& error) {
-    const std::string name = node.is_object() ? node.value("name", std::string("?")) : std::string("?");
-    return ValidateNode(node, name, error);
+    return ValidateNode(node, NodeName(node), error);
 }
 
 SceneObject* ObjectTree::Build(World& world, const Json& node, Transform* parent, std::string_view address) {
