@@ -179,7 +179,7 @@ void Assets::Pump() {
         due.push_back(std::move(p));
         return true;
     });
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {  // sequence numbers are unique
         return a.priority != b.priority ? a.priority > b.priority : a.sequence < b.sequence;
     });
     for (Pending& p : due) Guarded("Asset completion", p.complete);

@@ -1,5 +1,7 @@
 #include "framework/core/GameScene.h"
 
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Waits.h"
@@ -12,9 +14,19 @@
 namespace Module {
 namespace {
 
+// The completion wait of one request: until the handle ended with a valid scene (or failed).
+struct SceneWait {
+    engine::AsyncHandle<engine::SceneRef> handle;
+    std::function<void()> done;
+    bool Ready() const {
+        return handle.Status() == engine::AsyncStatus::Failed || !handle.IsValid() || handle.Result().IsValid();
+    }
+};
+
 struct Records {
     std::map<std::string, std::unique_ptr<GameScene>, std::less<>> byName;
     GameScene* active = nullptr;
+    std::vector<std::unique_ptr<SceneWait>> waits;  // owned here: the routine only points at one
 };
 
 Records& R() {
@@ -22,9 +34,11 @@ Records& R() {
     return records;
 }
 
-// The completion wait: until the handle ended with a valid scene (or failed), then `done`.
-engine::Routine AwaitScene(engine::AsyncHandle<engine::SceneRef> handle, std::function<void()> done) {
-    co_await engine::WaitUntil([handle] { return handle.Status() == engine::AsyncStatus::Failed || !handle.IsValid() || handle.Result().IsValid(); });
+// Polled once per frame by the engine's routine runner. Its one parameter is a plain pointer.
+engine::Routine AwaitScene(SceneWait* wait) {
+    co_await engine::WaitUntil([wait] { return wait->Ready(); });
+    std::function<void()> done = std::move(wait->done);
+    std::erase_if(R().waits, [wait](const auto& w) { return w.get() == wait; });
     done();
 }
 
@@ -69,13 +83,14 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
         return nullptr;
     }
     GameScene& record = Record(name);
+    GameScene* self = &record;
     if (single) {
-        GameScene* self = &record;
-        callback = [self, callback = std::move(callback)](const engine::SceneRef& scene) {
+        Callback caller = std::move(callback);
+        callback = [self, caller](const engine::SceneRef& scene) {
             if (scene)
                 for (auto& [n, other] : R().byName)
                     if (other.get() != self) other->isLoaded_ = false;  // the engine unloaded them
-            if (callback) callback(scene);
+            if (caller) caller(scene);
         };
     }
     if (record.isLoaded_) {
@@ -85,7 +100,6 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
     UICommpont::FreezeUI(kFreezeKey, false);
     record.handle_ = engine::Assets::LoadSceneAsync(Address(name), single ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive,
                                                     true, 100);
-    GameScene* self = &record;
     record.handle_.Completed([self, callback = std::move(callback)](const engine::AsyncHandle<engine::SceneRef>& handle) {
         if (handle.Succeeded()) {
             self->isLoaded_ = true;
@@ -98,8 +112,13 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
 }
 
 void GameScene::Complete(Callback callback) {
+    auto wait = std::make_unique<SceneWait>();
+    wait->handle = handle_;
     auto handle = handle_;
-    AwaitScene(handle, [handle, callback = std::move(callback)] { Finish(callback, handle.Result()); });
+    wait->done = [handle, callback] { Finish(callback, handle.Result()); };
+    SceneWait* raw = wait.get();
+    R().waits.push_back(std::move(wait));
+    AwaitScene(raw);
 }
 
 GameScene* GameScene::Load(std::string_view name, Callback callback) { return Request(name, std::move(callback), true); }
