@@ -90,8 +90,9 @@ Transform* ExtendUtil::FindOrNew(Transform* tra, std::string_view name) {
 void ExtendUtil::SetParentZero(Transform* tra, Transform* parent) {
     if (!tra || !parent || tra->IsDestroyed() || parent->IsDestroyed()) return;
     tra->SetParent(parent, true);
-    tra->SetRotation(parent->rotation());
-    tra->SetPosition(parent->position());
+    // At the parent's world rotation and position: the identity local pose (no matrix inverse).
+    tra->SetLocalRotation(engine::Quaternion::identity());
+    tra->SetLocalPosition(engine::Vector3::zero());
 }
 
 void ExtendUtil::SetPosZero(Transform* tra) {

@@ -1,5 +1,7 @@
 #include "framework/core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "framework/core/AssetLoad.h"
 #include "framework/core/ExtendUtil.h"
@@ -58,20 +60,41 @@ engine::Transform* ObjectPool::parentRoot() const {
     return poolRoot();
 }
 
-void ObjectPool::Free(PoolData& entry, bool deactivate) {
+void ObjectPool::Free(size_t index, bool deactivate) {
+    PoolData& entry = poolObject_[index];
     entry.active = true;
+    searchTop_ = std::max(searchTop_, index + 1);
     engine::SceneObject* o = entry.gameObject.Get();
     if (!o) return;
     if (deactivate) o->SetActive(false);
     ExtendUtil::SetParentZero(o->transform(), parentRoot());
 }
 
+void ObjectPool::Append(engine::SceneObject* o, bool free) {
+    index_[o->Id()] = poolObject_.size();
+    poolObject_.push_back({o, free, path_});
+    if (free) searchTop_ = poolObject_.size();
+}
+
+void ObjectPool::Erase(size_t index) {
+    index_.erase(poolObject_[index].gameObject.Id());
+    poolObject_.erase(poolObject_.begin() + static_cast<std::ptrdiff_t>(index));
+    for (size_t i = index; i < poolObject_.size(); ++i) index_[poolObject_[i].gameObject.Id()] = i;
+    if (searchTop_ > index) --searchTop_;
+}
+
+std::optional<size_t> ObjectPool::IndexOf(const engine::SceneObject* obj) const {
+    if (!obj) return std::nullopt;
+    auto it = index_.find(obj->Id());
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
+}
+
 void ObjectPool::ReturnToPool(engine::SceneObject* go) {
     if (!go) return;
     const Registry pools = Pools();
     for (const auto& [path, pool] : pools)
-        for (PoolData& entry : pool->poolObject_)
-            if (entry.gameObject.Get() == go) pool->Free(entry, true);
+        if (auto index = pool->IndexOf(go)) pool->Free(*index, true);
 }
 
 void ObjectPool::ReturnToPool(IPoolObject* go) {
@@ -87,11 +110,10 @@ void ObjectPool::RemoveObjectFromPool(engine::SceneObject* go) {
     if (!go) return;
     const Registry pools = Pools();
     for (const auto& [path, pool] : pools) {
-        auto& entries = pool->poolObject_;
-        auto it = std::find_if(entries.begin(), entries.end(), [go](const PoolData& e) { return e.gameObject.Get() == go; });
-        if (it == entries.end()) continue;
-        entries.erase(it);
-        if (entries.empty()) pool->Destroy();
+        auto index = pool->IndexOf(go);
+        if (!index) continue;
+        pool->Erase(*index);
+        if (pool->poolObject_.empty()) pool->Destroy();
         return;
     }
 }
@@ -99,7 +121,8 @@ void ObjectPool::RemoveObjectFromPool(engine::SceneObject* go) {
 void ObjectPool::OnSceneChanged() {
     const Registry pools = Pools();
     for (const auto& [path, pool] : pools) {
-        std::erase_if(pool->poolObject_, [](const PoolData& e) { return !e.gameObject; });
+        for (size_t i = pool->poolObject_.size(); i-- > 0;)
+            if (!pool->poolObject_[i].gameObject) pool->Erase(i);
         if (pool->poolObject_.empty()) pool->Destroy();
     }
 }
@@ -112,7 +135,7 @@ void ObjectPool::SetDefaultCount(int32_t count, engine::Transform* parent) {
             engine::SceneObject* o = handle.Result().Get();
             if (!o) return;
             o->SetActive(false);
-            self->poolObject_.push_back({o, true, self->path_});
+            self->Append(o, true);
         });
     }
 }
@@ -126,14 +149,21 @@ void ObjectPool::HandOut(Request request) {
         cacheAction_.push_back(std::move(request));
         return;
     }
-    for (size_t i = poolObject_.size(); i-- > 0;) {
-        if (!poolObject_[i].gameObject) {
-            poolObject_.erase(poolObject_.begin() + static_cast<std::ptrdiff_t>(i));
+    searchTop_ = std::min(searchTop_, poolObject_.size());
+    for (size_t i = searchTop_; i-- > 0;) {
+        if (!poolObject_[i].active && HasFlag(request.flag, PoolFlag::NotFromPool) == false) {
+            searchTop_ = i;  // entries from i on are handed out
+            continue;
+        }
+        engine::SceneObject* o = poolObject_[i].gameObject.Get();
+        if (!o) {
+            Erase(i);
             continue;
         }
         if (!poolObject_[i].active || HasFlag(request.flag, PoolFlag::NotFromPool)) continue;
         poolObject_[i].active = false;
-        Deliver(poolObject_[i].gameObject.Get(), request);
+        searchTop_ = i;
+        Deliver(o, request);
         return;
     }
     isLoading_ = true;
@@ -146,7 +176,7 @@ void ObjectPool::HandOut(Request request) {
 }
 
 void ObjectPool::Loaded(engine::SceneObject* instance, const Request& request) {
-    if (instance) poolObject_.push_back({instance, false, path_});
+    if (instance) Append(instance, false);
     isLoading_ = false;
     for (size_t n = cacheAction_.size(); n > 0 && !cacheAction_.empty(); --n) {
         Request queued = std::move(cacheAction_.front());
@@ -170,12 +200,7 @@ void ObjectPool::Deliver(engine::SceneObject* o, const Request& request) {
 }
 
 void ObjectPool::ReturnObject(engine::SceneObject* obj, bool autoActive) {
-    if (!obj) return;
-    for (PoolData& entry : poolObject_)
-        if (entry.gameObject.Get() == obj) {
-            Free(entry, autoActive);
-            return;
-        }
+    if (auto index = IndexOf(obj)) Free(*index, autoActive);
 }
 
 void ObjectPool::Destroy() {

@@ -3,7 +3,8 @@
 //
 // Hand-out (GetObject): while an instantiation for a request is under way, requests queue. Else
 // the entries are searched newest first for a free one (entries whose object died are dropped
-// on the way); unless NotFromPool, that one is handed out. Otherwise a new instance is
+// on the way; handed-out entries newer than the newest free one are not revisited, their dead
+// ones go at OnSceneChanged); unless NotFromPool, that one is handed out. Otherwise a new instance is
 // instantiated under the request's parent; when it exists the requests queued meanwhile (as
 // many as were queued then) are re-issued in order, and then the new instance goes to the
 // request that started the load. Delivery: activated unless NotAutoActive, re-parented at the
@@ -20,7 +21,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AsyncHandle.h"
@@ -125,13 +128,21 @@ private:
     void HandOut(Request request);
     void Loaded(engine::SceneObject* instance, const Request& request);
     void Deliver(engine::SceneObject* o, const Request& request);
-    void Free(PoolData& entry, bool deactivate);
+    void Free(size_t index, bool deactivate);
+    void Append(engine::SceneObject* o, bool free);
+    void Erase(size_t index);
+    // The entry of `obj`, or none.
+    std::optional<size_t> IndexOf(const engine::SceneObject* obj) const;
 
     std::string path_;
     engine::Ref<engine::Transform> parentRoot_;
     ObjectType objectType_ = ObjectType::UnKnow;
     bool isLoading_ = false;
     std::vector<PoolData> poolObject_;
+    // Entry by object id, and the newest entry that may be free: every entry after it is handed
+    // out, so the hand-out search starts there.
+    std::unordered_map<engine::ObjectId, size_t> index_;
+    size_t searchTop_ = 0;
     engine::AsyncHandle<engine::Ref<engine::SceneObject>> handles_;
     std::deque<Request> cacheAction_;
 };
