@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ToolArgs.h"
+
 #include "framework/core/ContentSettings.h"
 #include "framework/core/EncryptionHelper.h"
 
@@ -58,15 +60,7 @@ void Scramble(const fs::path& source, const fs::path& target, const char* keySet
 
 int main(int argc, char** argv) {
     fs::path content, out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--content") content = argv[i + 1];
-        else if (option == "--out") out = argv[i + 1];
-    }
-    if (content.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: scramble_texts --content DIR --out DIR\n");
-        return 2;
-    }
+    if (!tools::ReadContentArgs(argc, argv, "scramble_texts", content, out)) return 2;
     try {
         Module::ContentSettings::SetFile(content / "settings.json");
         Scramble(content / "texts" / "lang.json", out / "Config" / "lang.txt", "LanguageKey", true);
