@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ToolArgs.h"
+
 #include "engine/core/Paths.h"
 #include "framework/core/ContentSettings.h"
 #include "framework/data/SqlData.h"
@@ -113,15 +115,7 @@ void Build(const fs::path& target, const std::string& passphrase, F&& fill) {
 
 int main(int argc, char** argv) {
     fs::path content, out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--content") content = argv[i + 1];
-        else if (option == "--out") out = argv[i + 1];
-    }
-    if (content.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: build_content_db --content DIR --out DIR\n");
-        return 2;
-    }
+    if (!tools::ReadContentArgs(argc, argv, "build_content_db", content, out)) return 2;
     try {
         engine::Paths::SetContent(content);
         const auto passphrase = Module::ContentSettings::GetText("SqlPassword");

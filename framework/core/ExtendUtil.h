@@ -34,9 +34,20 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "framework/core/ButtonConfig.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/TextDigits.h"
+#include "framework/core/Line.h"
 #include "framework/core/TextNumbers.h"
 
 namespace Module {
@@ -400,7 +411,103 @@ public:
         return {std::move(onlyResource), std::move(both), std::move(onlyTarget)};
     }
 
+    // ---- geometry (ExtendUtilGeometry.cpp) ----
+    // Distance from `point` to (tar.x, point.y, tar.z): height ignored.
+    static float HorizonDistance(engine::Vector3 point, engine::Vector3 tar);
+    static float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b); }
+    static float Distance(engine::Vector3 v) { return v.magnitude(); }
+    // Unsigned angle in degrees between the directions; 0 when either is zero.
+    static float Angle(engine::Vector3 from, engine::Vector3 to) { return engine::Vector3::Angle(from, to); }
+    static float Angle(engine::Vector3 v) { return engine::Vector3::Angle(v, engine::Vector3::zero()); }
+    // Each component clamped between the matching components of `from` and `to`.
+    static engine::Vector3 ClampVector(engine::Vector3 v, engine::Vector3 from, engine::Vector3 to);
+    static engine::Vector3 Clamp(engine::Vector3 v, engine::Vector3 from, engine::Vector3 to) { return ClampVector(v, from, to); }
+    static engine::Vector2 ClampVector(engine::Vector2 v, engine::Vector2 from, engine::Vector2 to);
+    static engine::Vector2 Clamps(engine::Vector2 v, engine::Vector2 from, engine::Vector2 to) { return ClampVector(v, from, to); }
+    static engine::Vector3 ToVector3(engine::Vector2 v) { return {v.x, v.y, 0.0f}; }
+    static engine::Vector2 ToVector2(engine::Vector3 v) { return {v.x, v.y}; }
+    // The rotation of a rotation matrix by the trace formula only (a trace at or below -1 gives
+    // non-finite values).
+    static engine::Quaternion GetRotation(const engine::Matrix4x4& m);
+    static engine::Vector3 GetPostion(const engine::Matrix4x4& m);
+    // The lengths of rows 0, 1 and 2 over columns 0 to 2.
+    static engine::Vector3 GetScale(const engine::Matrix4x4& m);
+    // True when the point lies in the box turned by `rotation` about its centre (faces inside).
+    static bool ContainPoint(const engine::Bounds& absBounds, engine::Vector3 point, engine::Quaternion rotation);
+    // The rectangle's edge on side `dir` as a segment; the zero segment for another value.
+    static Line GetBounds(const engine::Rect& rect, Direction2D dir);
+    // The segment from..to against the edge `dir` of the rectangle (Line::IsForcus).
+    static bool Intersect(const engine::Rect& rect, engine::Vector2 from, engine::Vector2 to, Direction2D dir, engine::Vector2& forcus);
+    // The target projected straight down onto the player's plane lies on or in front of the player.
+    static bool IsForward2Target(const engine::Transform* player, engine::Vector3 target);
+    static float DistanceToTarget(const engine::Transform* player, engine::Vector3 target);
+
+    // ---- scene objects (ExtendUtilScene.cpp) ----
+    // Shows or hides the object; a missing one logs "{0} is null " and changes nothing.
+    static void OnActive(engine::SceneObject* obj, bool active);
+    static void OnActive(engine::Transform* obj, bool active);
+    // Shown only when `active` and the build's channel is in `config.channel`; hidden otherwise.
+    static void OnActive(engine::SceneObject* obj, bool active, const ButtonConfig& config);
+    // The reference was set but its object is destroyed / is missing or destroyed.
+    static bool IsDestroyed(const engine::Ref<engine::SceneObject>& gameObject);
+    static bool IsNullOrDestroyed(const engine::Ref<engine::SceneObject>& go);
+    static bool IsNullOrDestroyed(const engine::SceneObject* go) { return go == nullptr || go->IsDestroyed(); }
+    template <class T>
+    static T* AddOrGetComponent(engine::SceneObject* obj) {
+        if (!obj) return nullptr;
+        if (T* t = obj->GetComponent<T>()) return t;
+        return obj->AddComponent<T>();
+    }
+    // By registered component type name (engine::ComponentRegistry); null when unknown.
+    static engine::Component* AddOrGetComponent(engine::SceneObject* obj, std::string_view type);
+    // Every transform of the subtree (root included) whose name contains `name`, depth-first;
+    // inactive ones only with `includeUnactive`.
+    static std::vector<engine::Transform*> GetNameChildren(engine::Transform* transform, std::string_view name, bool includeUnactive);
+    static engine::Transform* GetNameChild(engine::Transform* transform, std::string_view name, bool includeUnactive);
+    // "root/child/grandchild"; empty for a missing transform.
+    static std::string GetPathInScene(const engine::Transform* tra);
+    // A new empty child keeping its world placement (the world origin).
+    static engine::Transform* AddEmptyChild(engine::Transform* tra, std::string name);
+    // AddEmptyChild, then the world position and rotation of `tra`.
+    static engine::Transform* NewChild(engine::Transform* tra, std::string name);
+    // tra's child at the path `name`, or a new one as AddEmptyChild.
+    static engine::Transform* FindOrNew(engine::Transform* tra, std::string_view name);
+    // Parents `tra` to `parent` at the parent's world position and rotation (scale kept);
+    // nothing when either is missing or destroyed.
+    static void SetParentZero(engine::Transform* tra, engine::Transform* parent);
+    static void SetPosZero(engine::Transform* tra);
+    static void SetPosAllZero(engine::Transform* tra);
+    // Every child present now goes through AssetLoad::Destroy (end of frame).
+    static void ClearChild(engine::Transform* tra);
+    // Every child destroyed at once, last first.
+    static void ClearChildImmediate(engine::Transform* tra);
+    static void SetLayer(engine::Component* tra, int32_t index, bool includeChild);
+    // A name that is not a layer changes nothing.
+    static void SetLayer(engine::Component* tra, std::string_view name, bool includeChild);
+    // The tag of the object, and with `includChild` of every active object below it.
+    static void SetTag(engine::Component* com, std::string_view tag, bool includChild);
+    // Sibling indices follow the list: every T under `layout` (itself and inactive ones
+    // included) when `children` is null, sorted by `compare` (< 0: a first) when given.
+    template <class T>
+    static void Sort(engine::Component* layout, const std::function<int(T*, T*)>& compare, std::vector<T*>* children) {
+        if (!layout) return;
+        std::vector<T*> list = children ? *children : layout->gameObject()->GetComponentsInChildren<T>(true);
+        if (compare) Sort(list, compare);
+        SetSiblingOrder(list);
+    }
+    template <class T>
+    static void Sort(engine::Component* layout, const std::vector<T*>& children) {
+        (void)layout;
+        SetSiblingOrder(children);
+    }
+
 private:
+    template <class T>
+    static void SetSiblingOrder(const std::vector<T*>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]) list[i]->transform()->SetSiblingIndex(static_cast<int32_t>(i));
+    }
+
     template <class E>
     static E ParseEnum(std::string_view text) {
         text = TrimWhite(text);

@@ -4,10 +4,18 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Module {
 
@@ -37,6 +45,35 @@ public:
     static bool HasChinese(std::string_view str);
     // True for a non-blank text of ASCII digits only.
     static bool IsNumber(std::string_view str);
+
+    // ---- geometry (ToolsGeometry.cpp) ----
+    // The point where the line through `point` along `direct` meets the plane (no test for a
+    // direction parallel to the plane: non-finite values).
+    static engine::Vector3 GetIntersectWithLineAndPlane(engine::Vector3 point, engine::Vector3 direct, engine::Vector3 planeNormal,
+                                                        engine::Vector3 planePoint);
+    // `count` samples of the quadratic Bezier curve (t = 0, 1/count, ...) then pos3; only pos3 for
+    // a count of 0 or less.
+    static std::vector<engine::Vector3> GetBezierPath(engine::Vector3 pos0, engine::Vector3 pos1, engine::Vector3 pos3, int32_t count);
+    // The four view corners at `distance` in front of a camera placed at `camera` with that
+    // vertical field of view (degrees) and aspect: top left, top right, bottom left, bottom right.
+    static std::array<engine::Vector3, 4> GetCorners(const engine::Transform& camera, float fieldOfView, float aspect, float distance);
+    // (s, s, s), s = clamp01((height * 1920) / (width * 1080)): the shrink of UI made for 1920 x 1080.
+    static engine::Vector3 GetScreenScale(int32_t width, int32_t height);
+    // ContainPoint of the box centred at the position of `boundsPoint` plus bounds.center, turned by
+    // its rotation.
+    static bool ContainRotateBounds(const engine::Bounds& bounds, const engine::Transform& boundsPoint, engine::Vector3 point);
+
+    // ---- files (ToolsFiles.cpp) ----
+    // Writes `data` as the whole file: a temporary file beside it, renamed over it. False (logged
+    // "写入文件异常：" + reason) when that fails; the old file then stays as it was.
+    static bool WriteFile(const std::filesystem::path& path, std::string_view data);
+    // The whole text; none, logged "文件不存在：" + path when missing, "读取文件异常：" + reason else.
+    static std::optional<std::string> ReadFie(const std::filesystem::path& path);
+    // Calls `e` num times.
+    template <class F>
+    static void ProfilerTest(int32_t num, F&& e) {
+        for (int32_t i = 0; i < num; ++i) e();
+    }
 
     // [added, kept, removed] going from `current` to `next`.
     template <class T>

@@ -1,0 +1,76 @@
+#pragma once
+// A world over the repository's content (content/Bundles, then the build's packaged Bundles), a
+// fresh persistent folder, and every asset-related registry reset afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "framework/core/AssetLoad.h"
+#include "framework/core/Config.h"
+#include "framework/core/ContentSettings.h"
+#include "framework/core/GameScene.h"
+#include "framework/core/Language.h"
+#include "framework/core/Loading.h"
+#include "framework/core/ObjectPool.h"
+#include "framework/core/SpriteLoader.h"
+#include "framework/core/WordsCheck.h"
+#include "framework/native/Channel.h"
+#include "framework/ui/UICommpont.h"
+
+namespace Module::Testing {
+
+class AssetWorld : public ::testing::Test {
+public:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tombworld-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        ResetAll();
+        engine::Paths::SetPersistentData(root);
+        engine::Paths::SetContent(std::filesystem::path(TOMB_SOURCE_DIR) / "content");
+        engine::Paths::SetPackagedData(std::filesystem::path(TOMB_BINARY_DIR) / "packaged");
+        ContentSettings::SetFile(std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "settings.json");
+        world = std::make_unique<engine::World>();
+    }
+
+    void TearDown() override {
+        world.reset();
+        ResetAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    static void ResetAll() {
+        engine::Assets::Reset();
+        engine::ComponentRegistry::Reset();
+        engine::Prefs::Reset();
+        AssetLoad::Reset();
+        ObjectPool::Reset();
+        GameScene::ResetAll();
+        Loading::ResetHandlers();
+        UICommpont::Reset();
+        Language::Reset();
+        SpriteLoader::Reset();
+        WordsCheck::Reset();
+        Config::Reset();
+        ContentSettings::Reset();
+        Channel::SetChannel(ChannelType::googlePlay);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1.0f / 30.0f);
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace Module::Testing
