@@ -15,6 +15,7 @@
 #include "engine/assets/Asset.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/FontInfo.h"
+#include "framework/core/IConfig.h"
 #include "framework/native/Channel.h"
 
 namespace Module {
@@ -43,13 +44,6 @@ public:
 
     // Reads the file form; fonts load at once (a missing font is logged and left out).
     static std::shared_ptr<Config> Read(std::string address, std::string_view bytes, std::string& error);
-};
-
-// The contract of the component that holds the configuration asset.
-class IConfig {
-public:
-    virtual ~IConfig() = default;
-    virtual std::shared_ptr<Config> config() const = 0;
 };
 
 }  // namespace Module

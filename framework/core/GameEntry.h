@@ -57,8 +57,8 @@ public:
 
     // Set in the scene: every live entry is made to survive scene changes at creation.
     std::vector<engine::Ref<engine::SceneObject>> dontDestroy;
-    // Set in the scene: the app's configuration asset (it outlives the entry); read via config().
-    Config* _config = nullptr;
+    // Set in the scene: the app's configuration asset; read via config().
+    std::shared_ptr<Config> _config;
     // The shared start-up progress object, created at creation; lives as long as the entry (and
     // as long as anything still holds it).
     AsyncLoadProcessPtr process;
@@ -69,7 +69,7 @@ public:
     // Only held here: the entry component invokes it after a back navigation.
     Delegate<> OnBack;
 
-    Config* config() const { return _config; }
+    std::shared_ptr<Config> config() const { return _config; }
 
     // Renews m_record with the current time; the text is not kept.
     void Log(std::string_view content) {

@@ -1,6 +1,8 @@
 #pragma once
-// The configuration interface of the entry component: where the app's configuration asset is
-// read. The asset type itself comes with the asset layer; here it is only named.
+// The contract of the component that holds the app's configuration asset (the entry component
+// on the "GamePlay" object).
+#include <memory>
+
 namespace Module {
 
 class Config;
@@ -9,7 +11,7 @@ class IConfig {
 public:
     virtual ~IConfig() = default;
     // The configuration asset set in the scene, or null.
-    virtual Config* config() const = 0;
+    virtual std::shared_ptr<Config> config() const = 0;
 };
 
 }  // namespace Module

@@ -1,14 +1,14 @@
 #include "framework/native/Analytics.h"
 
-#include <fstream>
+#include "engine/assets/Assets.h"
+#include "framework/core/AssetLoad.h"
+
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "framework/core/GameDebug.h"
 #include "framework/native/Channel.h"
 #include "framework/native/SDKMgr.h"
@@ -59,12 +59,6 @@ bool ReadText(const Json& object, const char* field, Out& out, std::string* erro
     return true;
 }
 
-bool SafeBundlePath(const std::filesystem::path& path) {
-    if (path.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-    for (const auto& part : path)
-        if (part == "..") return false;
-    return true;
-}
 
 }  // namespace
 
@@ -180,20 +174,12 @@ const std::vector<SDK::E_AnalyticsType>& Analytics::BackEnds() { return State().
 void Analytics::SetTextLoader(TextLoader loader) { State().loader = std::move(loader); }
 
 void Analytics::LoadBundleText(const std::string& path, std::function<void(std::optional<std::string>)> done) {
-    const std::filesystem::path relative(path);
-    if (!SafeBundlePath(relative)) {
-        GameDebug::LogError("Analytics: refused the bundle path " + path);
-        done(std::nullopt);
-        return;
-    }
-    std::ifstream in(engine::Paths::Content() / "Bundles" / relative, std::ios::binary);
-    if (!in) {
-        done(std::nullopt);
-        return;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    done(text.str());
+    // The asset system confines the address to the bundle folder and always calls back.
+    engine::Assets::LoadAsync<engine::TextAsset>(AssetLoad::GetAssetsPath(path))
+        .Completed([done = std::move(done)](const engine::AsyncHandle<std::shared_ptr<engine::TextAsset>>& handle) {
+            const auto& text = handle.Result();
+            done(text ? std::optional<std::string>(text->text()) : std::nullopt);
+        });
 }
 
 void Analytics::Reset() {

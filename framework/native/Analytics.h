@@ -74,8 +74,8 @@ public:
 
     // The loader of rule texts; an empty one restores the default.
     static void SetTextLoader(TextLoader loader);
-    // The default: reads engine::Paths::Content() / "Bundles" / path at once; an absolute path
-    // or one with a ".." part is refused (none).
+    // The default: the text asset at "Assets/Bundles/" + path through the asset system, which
+    // refuses (none, logged) an absolute path or one that leaves the bundle folder.
     static void LoadBundleText(const std::string& path, std::function<void(std::optional<std::string>)> done);
 
     // Forgets the rule sets, the back ends and the loader; loads still running are ignored.

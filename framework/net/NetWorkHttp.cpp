@@ -1,5 +1,7 @@
 #include "framework/net/NetWorkHttp.h"
 
+#include "framework/core/Loading.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -67,7 +69,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 }  // namespace
 
 NetWorkHttp::LoadingSeam& NetWorkHttp::LoadingScreen() {
-    static LoadingSeam seam;
+    static LoadingSeam seam{[](const std::string& style, const std::string& key) { Loading::Open(style, key); },
+                            [](const std::string& style, const std::string& key) { Loading::Close(style, key); }};
     return seam;
 }
 

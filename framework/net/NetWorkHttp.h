@@ -17,11 +17,11 @@
 // failed request as well, with a result that is not IsSuccess(). An image is taken only from a
 // 2xx answer. Only http and https addresses are fetched; certificate checks stay on.
 //
-// Seams for the hosting application (no-ops until set):
-// - LoadingScreen(): open and close of the loading screen a foreground upload shows, called with
-//   the style "" and the key "Http"; the client closes it when the request ends (also when its
-//   routine is ended early or the upload cannot start).
-// - WebOpener(): what OpenWeb hands its address to (the system browser).
+// Seams for the hosting application:
+// - LoadingScreen(): open and close of the loading screen a foreground upload shows (Loading::Open
+//   and Loading::Close by default), called with the style "" and the key "Http"; the client closes
+//   it when the request ends (also when its routine is ended early or the upload cannot start).
+// - WebOpener(): what OpenWeb hands its address to (the system browser; none until set).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

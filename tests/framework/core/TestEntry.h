@@ -17,7 +17,7 @@ class TestEntry final : public GameEntry<TestEntry>, public IConfig {
 public:
     explicit TestEntry(Journal* journal) : journal_(journal) {}
 
-    Config* config() const override { return GameEntry::config(); }
+    std::shared_ptr<Config> config() const override { return GameEntry::config(); }
 
     void Back() override {
         Write("Back");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,7 @@ TEST_F(AnalyticsTest, TheDefaultLoaderReadsTheBundleFolderAndRefusesPathsOutside
     Analytics::SetTextLoader(nullptr);
     const std::filesystem::path previous = engine::Paths::Content();
     engine::Paths::SetContent(std::filesystem::path(TOMB_SOURCE_DIR) / "content");
+    engine::Assets::SetLatency(0);  // loads complete inside the call
     Load({E_AnalyticsType::FireBase, E_AnalyticsType::Adjust});
     EXPECT_EQ(Analytics::plantForms().size(), 2u);
     AnalyticsEvent::SendEvent(AnalyticsType::ThreeDay, "", false);
@@ -188,6 +191,7 @@ TEST_F(AnalyticsTest, TheDefaultLoaderReadsTheBundleFolderAndRefusesPathsOutside
         EXPECT_TRUE(answered) << bad;
     }
     EXPECT_EQ(log.Errors().size(), 4u);
+    engine::Assets::Reset();
     engine::Paths::SetContent(previous);
 }
 
