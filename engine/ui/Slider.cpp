@@ -7,7 +7,7 @@
 namespace engine {
 
 float Slider::value() const {
-    const float v = wholeNumbers ? std::round(value_) : value_;
+    const float v = wholeNumbers ? std::nearbyint(value_) : value_;
     return Mathf::Clamp(v, minValue, maxValue);
 }
 
@@ -20,7 +20,7 @@ void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(minValue, maxVal
 
 void Slider::Set(float v, bool notify) {
     float nv = Mathf::Clamp(v, minValue, maxValue);
-    if (wholeNumbers) nv = std::round(nv);
+    if (wholeNumbers) nv = std::nearbyint(nv);  // halves to even
     if (value_ == nv) return;
     value_ = nv;
     UpdateVisuals();
