@@ -116,7 +116,15 @@ void Input::SetTouch(int32_t fingerId, Vector2 position, TouchPhase phase) {
         return;
     }
     if (phase != TouchPhase::Began) return;
-    s.touches.push_back({{fingerId, position, Vector2::zero(), TouchPhase::Began}, stamp});
+    const InputState::TouchEntry entry{{fingerId, position, Vector2::zero(), TouchPhase::Began}, stamp};
+    // A finger that lifted and touches again before the lift was polled: the new touch takes its place.
+    for (auto& e : s.touches) {
+        if (e.touch.fingerId == fingerId) {
+            e = entry;
+            return;
+        }
+    }
+    s.touches.push_back(entry);
 }
 
 void Input::BeginFrame(double unscaledTime) {

@@ -25,10 +25,14 @@ bool HitsSelf(const RectTransform* rt, Vector2 size, Vector3 o, Vector3 d, bool 
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || d.z == 0) return false;
     const float t = -o.z / d.z;
     if (t < 0) return false;
-    const Vector2 p{o.x + d.x * t, o.y + d.y * t};
+    const float px = o.x + d.x * t, py = o.y + d.y * t;
     const Vector2 pivot = rt->pivot();
-    const Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    return r.Contains(p);
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    // Rect::Contains, negative sizes included: minimum edges inclusive, maximum ones exclusive.
+    const float minX = x0 < x1 ? x0 : x1, maxX = x0 < x1 ? x1 : x0;
+    const float minY = y0 < y1 ? y0 : y1, maxY = y0 < y1 ? y1 : y0;
+    return px >= minX && px < maxX && py >= minY && py < maxY;
 }
 
 // Reverse draw order: children last to first, then the node itself.
@@ -52,8 +56,10 @@ const SceneObject* Visit(const SceneObject* node, const RectTransform* rt, Vecto
             co = inv * co;
             cd = inv * cd;
         }
-        co = {co.x / s.x, co.y / s.y, Div(co.z, s.z)};
-        cd = {cd.x / s.x, cd.y / s.y, Div(cd.z, s.z)};
+        if (s.x != 1 || s.y != 1 || s.z != 1) {
+            co = {co.x / s.x, co.y / s.y, Div(co.z, s.z)};
+            cd = {cd.x / s.x, cd.y / s.y, Div(cd.z, s.z)};
+        }
         const RectTransform* crt = RectTransform::Of(child);
         const Vector2 cs = crt ? crt->SizeIn(size) : Vector2::zero();
         if (const SceneObject* hit = Visit(child, crt, co, cd, cs, blocked)) return hit;

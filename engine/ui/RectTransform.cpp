@@ -27,9 +27,13 @@ RectTransform* RectTransform::Create(World& world, std::string name, RectTransfo
 
 RectTransform* RectTransform::Of(const SceneObject* object) {
     if (!object) return nullptr;
+    // One program, one type_info per class: the address comparison is exact and spares strcmp.
+    static const std::type_info* const self = &typeid(RectTransform);
     const auto& cs = object->components();
-    for (size_t i = 1; i < cs.size(); ++i)
-        if (typeid(*cs[i]) == typeid(RectTransform)) return static_cast<RectTransform*>(cs[i].get());
+    for (size_t i = 1; i < cs.size(); ++i) {
+        const Component& c = *cs[i];
+        if (&typeid(c) == self) return static_cast<RectTransform*>(cs[i].get());
+    }
     return nullptr;
 }
 
