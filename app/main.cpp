@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeScript.h"
 #include "engine/native/NativeSide.h"
+#include "engine/ui/UIDriver.h"
 
 namespace {
 
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
         auto script = engine::KeyScript::Load(options->scriptFile, &error);
         if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
         auto source = std::make_shared<engine::KeyScript>(std::move(*script));
+        source->SetWidgetTapper([](const std::string& path) { return engine::UIDriver::Tap(path); });
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
+            if (e.action == engine::KeyScript::Action::TapWidget) {
+                std::printf("tap %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
+                return;
+            }
             const char* action = e.action == engine::KeyScript::Action::Down ? "down"
                                  : e.action == engine::KeyScript::Action::Up ? "up"
                                                                              : "tap";

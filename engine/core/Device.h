@@ -11,8 +11,9 @@ struct DeviceInfo {
     std::string model = "Headless";
     std::string operatingSystem = "Linux (headless)";
     std::string appVersion = "1.0.0";
-    int32_t memoryMB = 4096;
-    int32_t cpuMHz = 2000;
+    int32_t memoryMB = 4096;          // system memory
+    int32_t graphicsMemoryMB = 1024;  // graphics memory
+    int32_t cpuMHz = 2000;            // processor frequency
 };
 
 class Device {

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +21,12 @@ struct InputState {
     std::vector<KeyCode> tapped;       // taps queued for the next phase
     std::vector<KeyCode> releaseNext;  // taps pressed at the last phase, released at the next one
     std::shared_ptr<IInputSource> source;
+    struct TouchEntry {
+        Touch touch;
+        int64_t stamp;  // the input phase it shows from
+    };
+    std::vector<TouchEntry> touches;
+    int64_t phase = 0;  // input phases run
 };
 
 InputState& S() {
@@ -81,8 +90,54 @@ std::string_view Input::KeyName(KeyCode key) {
 
 void Input::Reset() { S() = InputState{}; }
 
+int32_t Input::touchCount() { return static_cast<int32_t>(S().touches.size()); }
+
+Touch Input::GetTouch(int32_t index) {
+    const auto& t = S().touches;
+    if (index < 0 || static_cast<size_t>(index) >= t.size()) {
+        Log::Error("Input::GetTouch: index " + std::to_string(index) + " out of range");
+        return Touch{};
+    }
+    return t[static_cast<size_t>(index)].touch;
+}
+
+void Input::SetTouch(int32_t fingerId, Vector2 position, TouchPhase phase) {
+    InputState& s = S();
+    const World* world = World::Current();
+    const int64_t stamp = world && world->inFrame() ? s.phase : s.phase + 1;
+    for (auto& e : s.touches) {
+        if (e.touch.fingerId != fingerId || e.touch.phase == TouchPhase::Ended) continue;
+        const bool keepBegan = e.stamp == stamp && e.touch.phase == TouchPhase::Began && phase == TouchPhase::Moved;
+        e.touch.deltaPosition = e.stamp == stamp ? e.touch.deltaPosition + (position - e.touch.position)
+                                                 : position - e.touch.position;
+        e.touch.position = position;
+        if (!keepBegan) e.touch.phase = phase;
+        e.stamp = stamp;
+        return;
+    }
+    if (phase != TouchPhase::Began) return;
+    const InputState::TouchEntry entry{{fingerId, position, Vector2::zero(), TouchPhase::Began}, stamp};
+    // A finger that lifted and touches again before the lift was polled: the new touch takes its place.
+    for (auto& e : s.touches) {
+        if (e.touch.fingerId == fingerId) {
+            e = entry;
+            return;
+        }
+    }
+    s.touches.push_back(entry);
+}
+
 void Input::BeginFrame(double unscaledTime) {
     InputState& s = S();
+    ++s.phase;
+    std::erase_if(s.touches, [&](const InputState::TouchEntry& e) {
+        return e.stamp < s.phase && (e.touch.phase == TouchPhase::Ended || e.touch.phase == TouchPhase::Canceled);
+    });
+    for (auto& e : s.touches) {
+        if (e.stamp >= s.phase) continue;
+        e.touch.phase = TouchPhase::Stationary;
+        e.touch.deltaPosition = Vector2::zero();
+    }
     s.down.reset();
     s.up.reset();
     // Taps pressed at the previous phase are released now.

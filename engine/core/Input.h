@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 enum class KeyCode : uint16_t {
@@ -21,6 +23,16 @@ enum class KeyCode : uint16_t {
     A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     UpArrow = 273, DownArrow, RightArrow, LeftArrow,
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen, as polled in a frame.
+struct Touch {
+    int32_t fingerId = 0;
+    Vector2 position;        // pixels, origin at the lower left
+    Vector2 deltaPosition;   // since the touch was last reported
+    TouchPhase phase = TouchPhase::Began;
 };
 
 // Something that feeds key presses each frame (the runner's key script).
@@ -51,7 +63,16 @@ public:
     static std::optional<KeyCode> ParseKey(std::string_view name);
     static std::string_view KeyName(KeyCode key);
 
-    // Nothing held, nothing queued, no source.
+    // Touches of this frame, in the order the fingers went down. A touch is reported Began in the
+    // frame it went down, Moved in a frame it moved, Stationary otherwise, and Ended in the frame
+    // it lifted; it is gone in the frame after. Changes made between frames show in the next frame.
+    static int32_t touchCount();
+    // The touch at index; out of range: logged, a default touch.
+    static Touch GetTouch(int32_t index);
+    // Fed by the UI event system as its pointers press (Began), move (Moved) and release (Ended).
+    static void SetTouch(int32_t fingerId, Vector2 position, TouchPhase phase);
+
+    // Nothing held, nothing queued, no source, no touches.
     static void Reset();
     // Run by World::Step only.
     static void BeginFrame(double unscaledTime);

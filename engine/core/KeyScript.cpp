@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -38,11 +40,20 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
             if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
             return std::nullopt;
         };
-        if (words.size() < 2 || words.size() > 3) return fail("expected '<seconds> <key> [tap|down|up]'");
+        if (words.size() < 2) return fail("expected '<seconds> <key> [tap|down|up]' or '<seconds> tap <path>'");
         double at = 0;
         const auto [end, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), at);
         if (ec != std::errc{} || end != words[0].data() + words[0].size() || at < 0)
             return fail("bad time '" + std::string(words[0]) + "'");
+        if (words[1] == "tap") {
+            if (words.size() < 3) return fail("expected the path of the widget to tap");
+            // The path is the rest of the line (object names may hold blanks).
+            std::string_view path = line.substr(static_cast<size_t>(words[2].data() - line.data()));
+            while (!path.empty() && (path.back() == ' ' || path.back() == '\t' || path.back() == '\r')) path.remove_suffix(1);
+            script.events_.push_back({at, KeyCode::None, Action::TapWidget, std::string(path)});
+            continue;
+        }
+        if (words.size() > 3) return fail("expected '<seconds> <key> [tap|down|up]'");
         const auto key = Input::ParseKey(words[1]);
         if (!key) return fail("unknown key '" + std::string(words[1]) + "'");
         Action action = Action::Tap;
@@ -55,7 +66,7 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
                 return fail("unknown action '" + std::string(words[2]) + "'");
             }
         }
-        script.events_.push_back({at, *key, action});
+        script.events_.push_back({at, *key, action, {}});
     }
     std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
     return script;
@@ -76,12 +87,19 @@ void KeyScript::Poll(double unscaledTime) {
     // Sums of float frame deltas land a hair short of the exact time.
     while (next_ < events_.size() && events_[next_].at <= unscaledTime + 1e-6) {
         const Event& e = events_[next_++];
+        if (onEvent_) onEvent_(e);
         switch (e.action) {
             case Action::Tap: Input::TapKey(e.key); break;
             case Action::Down: Input::PressKey(e.key); break;
             case Action::Up: Input::ReleaseKey(e.key); break;
+            case Action::TapWidget:
+                if (!tapper_) {
+                    Log::Error("key script: no widget tapper for 'tap " + e.widget + "'");
+                } else if (!tapper_(e.widget)) {
+                    Log::Error("key script: nothing to tap at '" + e.widget + "'");
+                }
+                break;
         }
-        if (onEvent_) onEvent_(e);
     }
 }
 
