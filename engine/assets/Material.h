@@ -1,29 +1,29 @@
 #pragma once
-// A material: an identity object with a shader name and named properties ("_Color", "_Alpha").
-// File form: {"shader": "Unlit/Color", "properties": {"_Alpha": 0.5}}.
+// A material file: {"shader": "Unlit/Color", "properties": {"_Alpha": 0.5, "_Tint": [1, 0, 0, 1]}}.
+// Numbers become float values, arrays of four numbers colour values (names holding "Color") or
+// vector values of the material.
 #include <memory>
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Material.h"
 
 namespace engine {
 
-class Material final : public Asset {
+// The material of a JSON object of the file form; null with `error` set when it is not one.
+std::shared_ptr<Material> MaterialFromJson(const Json& object, std::string& error);
+
+class MaterialAsset final : public Asset {
 public:
-    Material(std::string address, std::string shader, NamedProperties properties)
-        : Asset(std::move(address)), shader_(std::move(shader)), properties_(std::move(properties)) {}
+    MaterialAsset(std::string address, std::shared_ptr<Material> material)
+        : Asset(std::move(address)), material_(std::move(material)) {}
 
-    const std::string& shader() const { return shader_; }
-    const NamedProperties& properties() const { return properties_; }
-    NamedProperties& properties() { return properties_; }
+    const std::shared_ptr<Material>& material() const { return material_; }
 
-    // The material of a JSON object of the file form.
-    static std::shared_ptr<Material> FromJson(std::string address, const Json& object, std::string& error);
-    static std::shared_ptr<Material> Read(std::string address, std::string_view bytes, std::string& error);
+    static std::shared_ptr<MaterialAsset> Read(std::string address, std::string_view bytes, std::string& error);
 
 private:
-    std::string shader_;
-    NamedProperties properties_;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

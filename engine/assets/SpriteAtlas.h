@@ -9,24 +9,9 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
-
-class SpriteAtlas;
-
-class Sprite {
-public:
-    Sprite(std::shared_ptr<const SpriteAtlas> atlas, std::string name, Rect rect)
-        : atlas_(std::move(atlas)), name_(std::move(name)), rect_(rect) {}
-    const std::string& name() const { return name_; }
-    Rect rect() const { return rect_; }
-    const std::shared_ptr<const SpriteAtlas>& atlas() const { return atlas_; }
-
-private:
-    std::shared_ptr<const SpriteAtlas> atlas_;
-    std::string name_;
-    Rect rect_;
-};
 
 class SpriteAtlas final : public Asset, public std::enable_shared_from_this<SpriteAtlas> {
 public:

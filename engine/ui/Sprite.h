@@ -1,6 +1,7 @@
 #pragma once
-// Sprite and font assets as identity objects (a name and the figures the UI reads); held by
-// std::shared_ptr, compared by address. Nothing is drawn.
+// A sprite: an identity object (a name, its rectangle in pixels and the figures the UI reads);
+// held by std::shared_ptr, compared by address. A sprite cut from an atlas keeps its atlas alive.
+// Nothing is drawn.
 #include <memory>
 #include <string>
 
@@ -10,22 +11,21 @@
 
 namespace engine {
 
+class SpriteAtlas;
+
 class Sprite {
 public:
     Sprite(std::string name, Rect rect, std::shared_ptr<Texture> texture = nullptr)
         : name(std::move(name)), rect(rect), texture(std::move(texture)) {}
+    Sprite(std::shared_ptr<const SpriteAtlas> atlas, std::string name, Rect rect)
+        : name(std::move(name)), rect(rect), atlas(std::move(atlas)) {}
 
     std::string name;
     Rect rect;                        // pixels in its texture; its native size
     std::shared_ptr<Texture> texture;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
-};
-
-class Font {
-public:
-    explicit Font(std::string name) : name(std::move(name)) {}
-    std::string name;
+    std::shared_ptr<const SpriteAtlas> atlas;  // the atlas it was cut from, or none
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Font.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {

@@ -21,8 +21,9 @@ std::shared_ptr<MatLoader> MatLoader::Read(std::string address, std::string_view
         error = "a material loader is {\"material\": {...}}";
         return nullptr;
     }
-    auto material = engine::Material::FromJson(address, file["material"], error);
+    auto material = engine::MaterialFromJson(file["material"], error);
     if (!material) return nullptr;
+    material->SetName(address);
     return std::make_shared<MatLoader>(std::move(address), std::move(material));
 }
 

@@ -92,12 +92,12 @@ TEST_F(AssetsTest, ReleaseDropsResultAndCallbacks) {
 
 TEST_F(AssetsTest, SharedIdentityWhileAlive) {
     WriteBundle("Mat/a.mat", R"({"shader": "Unlit", "properties": {"_Alpha": 0.5}})");
-    auto first = Assets::Load<Material>("Assets/Bundles/Mat/a.mat");
-    auto second = Assets::Load<Material>("Assets/Bundles/Mat/a.mat");
+    auto first = Assets::Load<MaterialAsset>("Assets/Bundles/Mat/a.mat");
+    auto second = Assets::Load<MaterialAsset>("Assets/Bundles/Mat/a.mat");
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first->shader(), "Unlit");
-    EXPECT_FLOAT_EQ(first->properties().GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(first->material()->shader(), "Unlit");
+    EXPECT_FLOAT_EQ(first->material()->GetFloat("_Alpha"), 0.5f);
     EXPECT_TRUE(Assets::Exists("Assets/Bundles/Mat/a.mat"));
     EXPECT_FALSE(Assets::Exists("Assets/Bundles/Mat/b.mat"));
 }
@@ -116,7 +116,7 @@ TEST_F(AssetsTest, SpriteKeepsItsAtlasAlive) {
     }
     ASSERT_TRUE(sprite);
     EXPECT_FALSE(weak.expired());
-    EXPECT_EQ(sprite->rect(), Rect(1, 2, 3, 4));
+    EXPECT_EQ(sprite->rect, Rect(1, 2, 3, 4));
     sprite.reset();
     EXPECT_TRUE(weak.expired());
 }
@@ -124,7 +124,7 @@ TEST_F(AssetsTest, SpriteKeepsItsAtlasAlive) {
 TEST_F(AssetsTest, RegisteredAssetOfAnotherKindFails) {
     Assets::RegisterAsset("Assets/Bundles/Font/f.font", std::make_shared<Font>("f", NamedProperties()));
     LogCapture log;
-    EXPECT_EQ(Assets::Load<Material>("Assets/Bundles/Font/f.font"), nullptr);
+    EXPECT_EQ(Assets::Load<MaterialAsset>("Assets/Bundles/Font/f.font"), nullptr);
     EXPECT_NE(Assets::Load<Font>("Assets/Bundles/Font/f.font"), nullptr);
     EXPECT_TRUE(log.HasError("registered as another kind of asset"));
 }

@@ -23,12 +23,12 @@ TEST_F(SpriteLoaderTest, OneAtlasLoadServesThreeIconsInOrder) {
     ASSERT_EQ(SpriteLoader::loader().size(), 8u);
     std::vector<std::string> got;
     for (const char* key : {"weapon_pistol", "weapon_rifle", "weapon_shotgun"})
-        SpriteLoader::LoadIcon(key, [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name() : "none"); });
+        SpriteLoader::LoadIcon(key, [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name : "none"); });
     EXPECT_EQ(engine::Assets::pendingCount(), 1u);
     Frames(1);
     EXPECT_EQ(got, (std::vector<std::string>{"weapon_pistol", "weapon_rifle", "weapon_shotgun"}));
     for (const char* key : {"weapon_pistol", "weapon_rifle", "weapon_shotgun"}) EXPECT_TRUE(SpriteLoader::IsCached(key));
-    SpriteLoader::LoadIcon("weapon_rifle", [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s->name()); });
+    SpriteLoader::LoadIcon("weapon_rifle", [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s->name); });
     EXPECT_EQ(got.size(), 4u);  // at once, no load
     EXPECT_EQ(engine::Assets::pendingCount(), 0u);
 }
