@@ -28,10 +28,11 @@
 namespace Module::Testing {
 
 class MqttFixture : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kUser = "tomb-user";
     static constexpr const char* kPassword = "pw-SECRET-42";
 
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "tombmqtt-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
