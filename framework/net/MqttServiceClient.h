@@ -58,14 +58,12 @@ public:
     bool operator()(const std::string& text) const { return fn_(text); }
 
 private:
+    using Plain = bool (*)(const std::string&);
+    // A plain function is its own identity; anything else gets a fresh token.
     template <class F>
     static CallbackKey MakeKey(const F& f) {
-        using D = std::decay_t<F>;
-        if constexpr (std::is_pointer_v<D> && std::is_function_v<std::remove_pointer_t<D>>) {
-            return CallbackKey(static_cast<D>(f));
-        } else {
-            return CallbackKey::NewToken();
-        }
+        if constexpr (std::is_same_v<std::decay_t<F>, Plain>) return CallbackKey(static_cast<Plain>(f));
+        return CallbackKey::NewToken();
     }
 
     CallbackKey key_;
