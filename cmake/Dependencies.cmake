@@ -13,6 +13,8 @@ find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
 # The HTTP client: libcurl (OpenSSL flavour) and stb for decoding and encoding images.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Paho MQTT C, the asynchronous client with TLS.
+find_package(eclipse-paho-mqtt-c REQUIRED)
 
 if(TOMB_BUILD_TESTS)
   find_package(GTest REQUIRED)
