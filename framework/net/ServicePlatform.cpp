@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Device.h"
+#include "framework/native/Platform.h"
 
 namespace Module {
 namespace {
@@ -16,8 +16,17 @@ ServicePlatform::Provider& Slot() {
 
 ServicePlatformInfo ServicePlatform::Read() {
     if (const Provider& provider = Slot()) return provider();
+    const SDK::Platform& p = SDK::Platform::Instance();
     ServicePlatformInfo info;
-    info.Version = engine::Device::Info().appVersion;
+    info.Model = p.Model.value_or("");
+    info.OsVersion = p.OsVersion.value_or("");
+    info.Manufacturer = p.Manufacturer.value_or("");
+    info.Region = p.Region.value_or("");
+    info.GameID = p.GameID;
+    info.ChannelID = p.ChannelID;
+    info.Version = p.Version.value_or("");
+    info.UserID = p.UserID.value_or("");
+    info.Server_Ip = p.Server_Ip.value_or("");
     return info;
 }
 

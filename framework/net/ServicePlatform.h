@@ -2,10 +2,8 @@
 // What the remote services and the MQTT client read of the platform record: the device
 // description, the game's identifiers and the broker's address.
 //
-// A seam: the platform record owns these values; the coordinator of the start-up points the
-// provider at it (SetProvider). Until then, Read() answers the record's values after its
-// start-up step: "huawei p30", "10", "Iphone", "CN", game 103, channel 3, the application's
-// version (engine::Device), no user id, and the loopback address as the broker.
+// The platform record (SDK::Platform, filled by its start-up step) owns these values; Read()
+// answers them (a missing text reads empty). SetProvider replaces the source (tests).
 #include <cstdint>
 #include <functional>
 #include <string>
