@@ -12,7 +12,7 @@
 // engine's WaitEnumerator (each request is an engine::IEnumerator and has isDone()), so they
 // need a running World, and its destruction ends them (disposing of their requests).
 //
-// Results. Every callback runs in every case the Parts of the client promise, and is also told
+// Results. Every callback runs in every case the client promises, and is also told
 // how the request ended (HttpResult): a text callback gets the body of a 4xx/5xx answer or of a
 // failed request as well, with a result that is not IsSuccess(). An image is taken only from a
 // 2xx answer. Only http and https addresses are fetched; certificate checks stay on.
