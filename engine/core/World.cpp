@@ -14,6 +14,13 @@
 namespace engine {
 namespace {
 
+// Scene handles are unique in the process, so a reference kept from an ended world never names
+// a scene of a later one.
+int32_t NextSceneHandle() {
+    static int32_t next = 0;
+    return ++next;
+}
+
 World*& CurrentSlot() {
     static World* current = nullptr;
     return current;
@@ -27,8 +34,8 @@ World::World() : tweenManager_(std::make_unique<TweenManager>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
-    keepAlive_ = std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++);
-    scenes_.push_back(std::make_unique<Scene>("Main", nextSceneHandle_++));
+    keepAlive_ = std::make_unique<Scene>("DontDestroyOnLoad", NextSceneHandle());
+    scenes_.push_back(std::make_unique<Scene>("Main", NextSceneHandle()));
     active_ = scenes_.back().get();
 }
 
@@ -477,7 +484,7 @@ SceneObject* World::Find(std::string_view path) const {
 // ---- scenes ----
 
 Scene* World::LoadScene(std::string name, LoadSceneMode mode) {
-    scenes_.push_back(std::make_unique<Scene>(std::move(name), nextSceneHandle_++));
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), NextSceneHandle()));
     Scene* loaded = scenes_.back().get();
     if (mode == LoadSceneMode::Single) {
         active_ = loaded;

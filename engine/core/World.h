@@ -147,7 +147,6 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> keepAlive_;
     Scene* active_ = nullptr;
-    int32_t nextSceneHandle_ = 1;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;

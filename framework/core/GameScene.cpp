@@ -93,7 +93,8 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
             if (caller) caller(scene);
         };
     }
-    if (record.isLoaded_) {
+    // Loaded and still there (a world's end or an unload outside this class leaves the mark).
+    if (record.isLoaded_ && record.scene().IsValid()) {
         record.Complete(std::move(callback));
         return &record;
     }

@@ -126,6 +126,7 @@ void LocalSaveFile::Read() {
     if (!key) {
         // Without a key nothing is decided: the file stays where it is.
         GameDebug::LogErrorFormat("LocalSaveFile: {0} is not read without a save key", m_name);
+        m_unread = true;
         return;
     }
     const std::optional<std::string> json = EncryptionHelper::AesDecrypt(text, *key);
@@ -141,6 +142,17 @@ void LocalSaveFile::Read() {
     m_info = std::move(*info);
     m_json.reserve(m_info.size());
     for (const LocalSaveInfo& entry : m_info) m_json.push_back(EntryJson(entry));
+}
+
+void LocalSaveFile::ReadUnderChanges() {
+    std::vector<LocalSaveInfo> changes = std::move(m_info);
+    Clear();
+    m_unread = false;
+    Read();
+    for (LocalSaveInfo& entry : changes) {
+        const size_t at = FindKey(entry.key);
+        Put(at, std::move(entry));
+    }
 }
 
 void LocalSaveFile::MoveAside(std::string_view why) {
@@ -242,6 +254,7 @@ void LocalSaveFile::DeleteFile(std::string_view path) {
     if (LocalSaveFile* file = Find(path)) {
         file->Clear();
         file->m_isChanged = false;
+        file->m_unread = false;
     }
 }
 
@@ -257,6 +270,8 @@ bool LocalSaveFile::UpdateFile() {
     std::string error;
     try {
         if (const std::optional<std::string> key = FileKey()) {
+            // Written over a file that was never read, the entries on disk would be lost.
+            if (m_unread) ReadUnderChanges();
             if (const std::optional<std::string> text = EncryptionHelper::AesEncrypt(JoinList(m_json), *key)) {
                 if (engine::AtomicFile::Write(m_filePath, *text, &error, State().beforeRename)) {
                     if (m_failedWrites > 0) {

@@ -98,6 +98,8 @@ public:
 
 private:
     void Read();
+    // Reads a file left unread for want of a key under the entries set since; theirs win.
+    void ReadUnderChanges();
     void MoveAside(std::string_view why);
     // The index of the first entry with `key`, or the entry count.
     size_t FindKey(std::string_view key) const;
@@ -111,6 +113,7 @@ private:
     // The compact JSON object of each entry, kept beside it, so a write encodes only what changed.
     std::vector<std::string> m_json;
     bool m_isChanged = false;
+    bool m_unread = false;       // the file on disk was not read: there was no save key
     int32_t m_failedWrites = 0;  // consecutive failed writes
 };
 

@@ -57,6 +57,18 @@ TEST_F(SceneLoadTest, AdditiveJoinsWithoutBecomingActive) {
     EXPECT_EQ(world->Find("Level_1"), nullptr);
 }
 
+TEST_F(SceneLoadTest, AReferenceFromAnEndedWorldNamesNoSceneOfTheNextOne) {
+    WriteScenes(*this);
+    SceneRef battle = LoadNow(*this, "Battle", LoadSceneMode::Single);
+    ASSERT_TRUE(battle);
+    world.reset();
+    world = std::make_unique<World>();  // the same steps again: its scenes come in the same order
+    SceneRef ui = LoadNow(*this, "UIScene", LoadSceneMode::Single);
+    ASSERT_TRUE(ui);
+    EXPECT_FALSE(battle.IsValid());
+    EXPECT_EQ(battle.Get(), nullptr);
+}
+
 TEST_F(SceneLoadTest, WithoutActivationTheSceneIsBuiltOnActivate) {
     WriteScenes(*this);
     SceneRef battle = LoadNow(*this, "Battle", LoadSceneMode::Additive, false);

@@ -51,6 +51,19 @@ TEST_F(GameSceneTest, AdditiveOfALoadedRecordDoesNotReload) {
     EXPECT_EQ(world->sceneCount(), scenes);
 }
 
+TEST_F(GameSceneTest, ARecordWhoseSceneIsGoneLoadsItAgain) {
+    GameScene::LoadAdditive("Level_1", nullptr);
+    Frames(3);
+    ASSERT_TRUE(GameScene::Find("Level_1")->isLoaded());
+    world.reset();
+    world = std::make_unique<engine::World>();  // the records outlive the world and its scenes
+    engine::SceneRef got;
+    GameScene::LoadAdditive("Level_1", [&](const engine::SceneRef& s) { got = s; });
+    Frames(3);
+    ASSERT_TRUE(got);
+    EXPECT_NE(world->Find("Level_1"), nullptr);
+}
+
 TEST_F(GameSceneTest, LoadWithLoadingCallsBackBeforeClosing) {
     std::vector<std::string> order;
     Loading::AddOpenCallback([&](const std::string& style, const std::vector<std::any>&) { order.push_back("open " + style); });

@@ -234,6 +234,25 @@ TEST_F(LocalSaveFileTest, WithoutASaveKeyTheFileIsLeftAloneAndNothingIsWritten) 
     EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
 }
 
+TEST_F(LocalSaveFileTest, AKeyThatArrivesLaterKeepsTheEntriesOfTheFileThatWasNotRead) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    LocalSave::Write("Gold", "gold|50", "Wallet");
+    Frame();
+    const std::string variable = ContentSettings::EnvironmentName(ContentSettings::SaveKeySuffix);
+    setenv(variable.c_str(), "", 1);
+    engine::LogCapture log;
+    Restart();
+    EXPECT_TRUE(Save().info().empty());
+    LocalSave::Write("Player", "hp|1", "Player");
+    Frame();
+    unsetenv(variable.c_str());  // the key is there again: the next tick writes
+    Frame();
+    EXPECT_FALSE(Save().isChanged());
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|1") << "the newer entry wins";
+    EXPECT_EQ(LocalSave::Read("Gold"), "gold|50") << "the entry on disk is kept";
+}
+
 TEST_F(LocalSaveFileTest, DeleteFileForgetsTheEntriesEvenBeforeTheFileReachedTheDisk) {
     LocalSave::Write("Player", "hp|100", "Player");
     LocalSave::DeleteFile();  // same frame: nothing on disk yet
