@@ -43,6 +43,13 @@ int main(int argc, char** argv) {
 
     std::ofstream logFile;
     int logSink = 0;
+    // The sink refers to logFile: it goes before logFile does, on every way out.
+    struct SinkGuard {
+        int& token;
+        ~SinkGuard() {
+            if (token) engine::Log::RemoveSink(token);
+        }
+    } sinkGuard{logSink};
     if (!options->logFile.empty()) {
         logFile.open(options->logFile, std::ios::app);
         if (!logFile) return BadArguments("cannot write the log file '" + options->logFile + "'");
@@ -102,6 +109,5 @@ int main(int argc, char** argv) {
     world.SendApplicationQuit();
     world.Shutdown();
     std::printf("ran %lld frames (%.2f s)\n", static_cast<long long>(ran), engine::Time::realtimeSinceStartup());
-    if (logSink) engine::Log::RemoveSink(logSink);
     return 0;
 }
