@@ -22,69 +22,34 @@ template class StoredSetting<engine::Vector2Int>;
 
 namespace {
 
-float ReadFloat(const ISettingData<float>& setting, float fallback) {
-    return setting.HasSetting() ? LocalFileMgr::GetFloat(setting.key()) : fallback;
-}
-bool ReadBool(const ISettingData<bool>& setting, bool fallback) {
-    return setting.HasSetting() ? LocalFileMgr::GetBool(setting.key()) : fallback;
-}
+float Read(std::string_view key, float) { return LocalFileMgr::GetFloat(key); }
+bool Read(std::string_view key, bool) { return LocalFileMgr::GetBool(key); }
+void Store(std::string_view key, float v) { LocalFileMgr::SetFloat(key, v); }
+void Store(std::string_view key, bool v) { LocalFileMgr::SetBool(key, v); }
 
 }  // namespace
 
-// ---- audio values: read, keep, and hand to the audio service (through its raising setters,
-// so sources made earlier take them) ----
-
-void MusicVolume::Init() {
-    value = ReadData();
-    AudioPlay::SetMusicVolume(value);
-}
-float MusicVolume::ReadData() { return ReadFloat(*this, 1.0f); }
-void MusicVolume::WriteData(float v) {
-    if (v == value) return;
-    value = v;
-    LocalFileMgr::SetFloat(key(), v);
-    AudioPlay::SetMusicVolume(v);
+template <class T>
+T KeptSetting<T>::ReadData() {
+    return this->HasSetting() ? Read(this->key(), T{}) : fallback_;
 }
 
-void AudioVolume::Init() {
-    value = ReadData();
-    AudioPlay::SetAudioVolume(value);
-}
-float AudioVolume::ReadData() { return ReadFloat(*this, 1.0f); }
-void AudioVolume::WriteData(float v) {
-    if (v == value) return;
-    value = v;
-    LocalFileMgr::SetFloat(key(), v);
-    AudioPlay::SetAudioVolume(v);
+template <class T>
+void KeptSetting<T>::WriteData(T v) {
+    if (v == this->value) return;
+    this->value = v;
+    Store(this->key(), v);
+    Apply(v);
 }
 
-void Mute::Init() {
-    value = ReadData();
-    AudioPlay::SetMute(value);
-}
-bool Mute::ReadData() { return ReadBool(*this, false); }
-void Mute::WriteData(bool v) {
-    if (v == value) return;
-    value = v;
-    LocalFileMgr::SetBool(key(), v);
-    AudioPlay::SetMute(v);
-}
+template class KeptSetting<float>;
+template class KeptSetting<bool>;
 
-// ---- controls: kept only ----
-
-float Sensitivity::ReadData() { return ReadFloat(*this, 1.0f); }
-void Sensitivity::WriteData(float v) {
-    if (v == value) return;
-    value = v;
-    LocalFileMgr::SetFloat(key(), v);
-}
-
-bool Vibrate::ReadData() { return ReadBool(*this, true); }
-void Vibrate::WriteData(bool v) {
-    if (v == value) return;
-    value = v;
-    LocalFileMgr::SetBool(key(), v);
-}
+// The audio values go to the service through its raising setters, so sources made earlier
+// take them.
+void MusicVolume::Apply(float v) { AudioPlay::SetMusicVolume(v); }
+void AudioVolume::Apply(float v) { AudioPlay::SetAudioVolume(v); }
+void Mute::Apply(bool v) { AudioPlay::SetMute(v); }
 
 // ---- frame rate ----
 

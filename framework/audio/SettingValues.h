@@ -45,28 +45,51 @@ public:
     bool HasSetting() const override;
 };
 
-class MusicVolume : public StoredSetting<float> {
+// A stored value with a default, applied at Init and after each change (after storing).
+template <class T>
+class KeptSetting : public StoredSetting<T> {
 public:
+    void Init() override {
+        this->value = ReadData();
+        Apply(this->value);
+    }
+    T ReadData() override;
+    void WriteData(T v) override;
+
+protected:
+    explicit KeptSetting(T fallback) : fallback_(fallback) { this->value = fallback; }
+    // Where the value goes; nothing by default (the code that needs it reads it).
+    virtual void Apply(T v) { (void)v; }
+
+private:
+    T fallback_;
+};
+
+class MusicVolume : public KeptSetting<float> {
+public:
+    MusicVolume() : KeptSetting(1.0f) {}
     std::string_view key() const override { return "MusicVolumeSetting"; }
-    void Init() override;
-    float ReadData() override;
-    void WriteData(float v) override;
+
+protected:
+    void Apply(float v) override;
 };
 
-class AudioVolume : public StoredSetting<float> {
+class AudioVolume : public KeptSetting<float> {
 public:
+    AudioVolume() : KeptSetting(1.0f) {}
     std::string_view key() const override { return "AudioVolumeSetting"; }
-    void Init() override;
-    float ReadData() override;
-    void WriteData(float v) override;
+
+protected:
+    void Apply(float v) override;
 };
 
-class Mute : public StoredSetting<bool> {
+class Mute : public KeptSetting<bool> {
 public:
+    Mute() : KeptSetting(false) {}
     std::string_view key() const override { return "MuteSetting"; }
-    void Init() override;
-    bool ReadData() override;
-    void WriteData(bool v) override;
+
+protected:
+    void Apply(bool v) override;
 };
 
 class Fps : public ISettingData<int32_t> {
@@ -114,12 +137,10 @@ private:
     Fps* fps_ = nullptr;
 };
 
-class Sensitivity : public StoredSetting<float> {
+class Sensitivity : public KeptSetting<float> {
 public:
+    Sensitivity() : KeptSetting(1.0f) {}
     std::string_view key() const override { return "SensitivitySetting"; }
-    void Init() override { value = ReadData(); }
-    float ReadData() override;
-    void WriteData(float v) override;
 };
 
 class AimSensitivity : public Sensitivity {
@@ -127,13 +148,10 @@ public:
     std::string_view key() const override { return "AimSensitivitySetting"; }
 };
 
-class Vibrate : public StoredSetting<bool> {
+class Vibrate : public KeptSetting<bool> {
 public:
-    Vibrate() { value = true; }
+    Vibrate() : KeptSetting(true) {}
     std::string_view key() const override { return "VibrateSetting"; }
-    void Init() override { value = ReadData(); }
-    bool ReadData() override;
-    void WriteData(bool v) override;
 };
 
 class Resolution : public StoredSetting<engine::Vector2Int> {
