@@ -1,6 +1,7 @@
 #include "game/level/SystemUpdate.h"
 
 #include "engine/core/Log.h"
+#include "framework/audio/Setting.h"
 #include "framework/core/Async.h"
 #include "framework/core/Clock.h"
 #include "framework/core/QueueRunMethod.h"
@@ -17,11 +18,13 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
-// The slots that the framework's own services fill: their ticks are static functions, so the
+// The slots that the framework's own services fill (Setting, Async, Clock, LocalSaveFile,
+// QueueRunMethod, TimeHelper): their ticks are static functions, so the
 // table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
 std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
     auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
+    fill(SystemUpdate::Slot::Setting, &Module::Setting::Update);
     fill(SystemUpdate::Slot::Async, &Module::Async::Update);
     fill(SystemUpdate::Slot::Clock, &Module::Clock::Update);
     fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);

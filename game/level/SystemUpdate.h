@@ -29,7 +29,7 @@ public:
     // Ticks every filled slot in order.
     static void Update();
 
-    // The framework's slots (Async, Clock, LocalSaveFile, QueueRunMethod, TimeHelper) start filled
+    // The framework's slots (Setting, Async, Clock, LocalSaveFile, QueueRunMethod, TimeHelper) start filled
     // with their services' ticks; every other slot starts empty and is filled by its owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);

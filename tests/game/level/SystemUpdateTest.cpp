@@ -125,7 +125,7 @@ namespace {
 
 TEST_F(SystemUpdateTest, TheFrameworkSlotsStartFilledAndResetBringsThemBack) {
     EXPECT_TRUE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
-    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::Setting));
+    EXPECT_TRUE(SystemUpdate::HasSlot(Slot::Setting));
     SystemUpdate::SetSlot(Slot::LocalSaveFile, nullptr);
     EXPECT_FALSE(SystemUpdate::HasSlot(Slot::LocalSaveFile));
     SystemUpdate::Reset();
