@@ -9,14 +9,10 @@ enum class GiftBranchType : int32_t { Assassination = 1, Fight = 2, Survival = 3
 
 class UIRaderData {
 public:
-    UIRaderData(float value, GiftBranchType giftType) : value_(value), giftType(giftType) {}
+    UIRaderData(float value, GiftBranchType giftType) : value(value), giftType(giftType) {}
 
-    float value() const { return value_; }
-    void SetValue(float v) { value_ = v; }
+    float value;
     GiftBranchType giftType;
-
-private:
-    float value_;
 };
 
 }  // namespace Module
