@@ -73,34 +73,38 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Read(std::string address, std::str
     double duration = 0;
     if (!ReadTime(doc, "duration", duration, error)) return nullptr;
     asset->SetDuration(duration);
-    for (const char* list : {"tracks", "markers"}) {
-        if (doc.contains(list) && !doc.at(list).is_array()) {
+    // Each entry of a list is an object of the given keys, read by `read`.
+    const auto readList = [&](const char* list, std::initializer_list<std::string_view> keys, const char* what,
+                              const auto& read) {
+        if (!doc.contains(list)) return true;
+        if (!doc.at(list).is_array()) {
             error = std::string(list) + " must be a list";
-            return nullptr;
+            return false;
         }
-    }
-    if (doc.contains("tracks")) {
-        for (const Json& t : doc.at("tracks")) {
-            if (!t.is_object() || !OnlyKeys(t, {"name", "type"}, "track", error)) {
-                if (error.empty()) error = "a track is a JSON object";
-                return nullptr;
+        for (const Json& entry : doc.at(list)) {
+            if (!entry.is_object()) {
+                error = std::string("a ") + what + " is a JSON object";
+                return false;
             }
-            TimelineTrack track;
-            if (!ReadText(t, "name", track.name, error) || !ReadText(t, "type", track.type, error)) return nullptr;
-            asset->AddTrack(std::move(track.name), std::move(track.type));
+            if (!OnlyKeys(entry, keys, what, error) || !read(entry)) return false;
         }
-    }
-    if (doc.contains("markers")) {
-        for (const Json& m : doc.at("markers")) {
-            if (!m.is_object() || !OnlyKeys(m, {"time", "signal"}, "marker", error)) {
-                if (error.empty()) error = "a marker is a JSON object";
-                return nullptr;
-            }
+        return true;
+    };
+    const bool ok =
+        readList("tracks", {"name", "type"}, "track",
+                 [&](const Json& t) {
+                     TimelineTrack track;
+                     if (!ReadText(t, "name", track.name, error) || !ReadText(t, "type", track.type, error)) return false;
+                     asset->AddTrack(std::move(track.name), std::move(track.type));
+                     return true;
+                 }) &&
+        readList("markers", {"time", "signal"}, "marker", [&](const Json& m) {
             TimelineMarker marker;
-            if (!ReadTime(m, "time", marker.time, error) || !ReadText(m, "signal", marker.signal, error)) return nullptr;
+            if (!ReadTime(m, "time", marker.time, error) || !ReadText(m, "signal", marker.signal, error)) return false;
             asset->AddMarker(marker.time, std::move(marker.signal));
-        }
-    }
+            return true;
+        });
+    if (!ok) return nullptr;
     return asset;
 }
 

@@ -28,7 +28,7 @@ std::shared_ptr<PostProcessingBase> CameraController::CreatCamera(PostProcessID 
 void CameraController::Play(const std::vector<GameCamera*>& cameras, PostProcessID name, const Args& args) {
     const auto it = m_effDic.find(name);
     const std::shared_ptr<PostProcessingBase> effect = it == m_effDic.end() ? nullptr : it->second;
-    if (effect == currentEffect_ || isPlaying_) return;
+    if (!effect || effect == currentEffect_ || isPlaying_) return;
     isPlaying_ = true;
     currentEffect_ = effect;
     for (GameCamera* camera : cameras) {
