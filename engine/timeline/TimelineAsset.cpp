@@ -1,0 +1,111 @@
+#include "engine/timeline/TimelineAsset.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void TimelineAsset::AddTrack(std::string name, std::string type) {
+    tracks_.push_back({std::move(name), std::move(type)});
+}
+
+std::vector<PlayableBinding> TimelineAsset::outputs() const {
+    std::vector<PlayableBinding> out;
+    out.reserve(tracks_.size());
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        out.push_back({tracks_[i].name, tracks_[i].type, static_cast<int32_t>(i)});
+    }
+    return out;
+}
+
+void TimelineAsset::AddMarker(double time, std::string signal) {
+    const auto at = std::upper_bound(markers_.begin(), markers_.end(), time,
+                                     [](double t, const TimelineMarker& m) { return t < m.time; });
+    markers_.insert(at, {time, std::move(signal)});
+}
+
+namespace {
+
+bool OnlyKeys(const Json& object, std::initializer_list<std::string_view> keys, std::string_view what,
+              std::string& error) {
+    for (const auto& [k, v] : object.items()) {
+        (void)v;
+        if (std::find(keys.begin(), keys.end(), k) == keys.end()) {
+            error = std::string(what) + ": unknown key \"" + k + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadTime(const Json& object, std::string_view key, double& out, std::string& error) {
+    if (!object.contains(key)) return true;
+    const Json& v = object.at(std::string(key));
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0) {
+        error = std::string(key) + " must be a number of seconds, at least 0";
+        return false;
+    }
+    out = v.get<double>();
+    return true;
+}
+
+bool ReadText(const Json& object, std::string_view key, std::string& out, std::string& error) {
+    if (!object.contains(key)) return true;
+    const Json& v = object.at(std::string(key));
+    if (!v.is_string()) {
+        error = std::string(key) + " must be a text";
+        return false;
+    }
+    out = v.get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TimelineAsset> TimelineAsset::Read(std::string address, std::string_view bytes, std::string& error) {
+    const Json doc = Json::parse(bytes, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "a timeline is a JSON object";
+        return nullptr;
+    }
+    if (!OnlyKeys(doc, {"duration", "tracks", "markers"}, "timeline", error)) return nullptr;
+    auto asset = std::make_shared<TimelineAsset>(std::move(address));
+    double duration = 0;
+    if (!ReadTime(doc, "duration", duration, error)) return nullptr;
+    asset->SetDuration(duration);
+    // Each entry of a list is an object of the given keys, read by `read`.
+    const auto readList = [&](const char* list, std::initializer_list<std::string_view> keys, const char* what,
+                              const auto& read) {
+        if (!doc.contains(list)) return true;
+        if (!doc.at(list).is_array()) {
+            error = std::string(list) + " must be a list";
+            return false;
+        }
+        for (const Json& entry : doc.at(list)) {
+            if (!entry.is_object()) {
+                error = std::string("a ") + what + " is a JSON object";
+                return false;
+            }
+            if (!OnlyKeys(entry, keys, what, error) || !read(entry)) return false;
+        }
+        return true;
+    };
+    const bool ok =
+        readList("tracks", {"name", "type"}, "track",
+                 [&](const Json& t) {
+                     TimelineTrack track;
+                     if (!ReadText(t, "name", track.name, error) || !ReadText(t, "type", track.type, error)) return false;
+                     asset->AddTrack(std::move(track.name), std::move(track.type));
+                     return true;
+                 }) &&
+        readList("markers", {"time", "signal"}, "marker", [&](const Json& m) {
+            TimelineMarker marker;
+            if (!ReadTime(m, "time", marker.time, error) || !ReadText(m, "signal", marker.signal, error)) return false;
+            asset->AddMarker(marker.time, std::move(marker.signal));
+            return true;
+        });
+    if (!ok) return nullptr;
+    return asset;
+}
+
+}  // namespace engine
