@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/GameDebug.h"
+#include "framework/ui/WidgetPool.h"
 
 namespace Module {
 
@@ -89,12 +90,7 @@ void ToggleTree::OnPointerUp(engine::PointerEventData& eventData) {
 }
 
 void ToggleTree::ReturnToPool() {
-    if (const std::shared_ptr<ObjectPool> p = pool()) {
-        p->ReturnObject(static_cast<IPoolObject*>(this), true);
-    } else {
-        GameDebug::LogError("ToggleTree.ReturnToPool: " + gameObject()->name() + " came from no pool; it is deactivated");
-        gameObject()->SetActive(false);
-    }
+    ReturnWidgetToPool(*this, "ToggleTree");
     onToggleChanged = nullptr;
 }
 

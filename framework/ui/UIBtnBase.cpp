@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
+#include "framework/ui/WidgetPool.h"
 #include "framework/core/TimeHelper.h"
 
 namespace Module {
@@ -101,12 +102,7 @@ void UIBtnBase::OnDestroy() {
 }
 
 void UIBtnBase::ReturnToPool() {
-    if (const std::shared_ptr<ObjectPool> p = pool()) {
-        p->ReturnObject(static_cast<IPoolObject*>(this), true);
-    } else {
-        GameDebug::LogError("UIBtnBase.ReturnToPool: " + gameObject()->name() + " came from no pool; it is deactivated");
-        gameObject()->SetActive(false);
-    }
+    ReturnWidgetToPool(*this, "UIBtnBase");
     DropListeners();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
+#include "framework/ui/WidgetPool.h"
 #include "framework/ui/ButtonFeedback.h"
 #include "framework/ui/UIToggleGroup.h"
 
@@ -58,12 +59,7 @@ void UIToggle::OnActive(bool active, const std::function<bool()>& fun) {
 }
 
 void UIToggle::ReturnToPool() {
-    if (const std::shared_ptr<ObjectPool> p = pool()) {
-        p->ReturnObject(static_cast<IPoolObject*>(this), true);
-    } else {
-        GameDebug::LogError("UIToggle.ReturnToPool: " + gameObject()->name() + " came from no pool; it is deactivated");
-        gameObject()->SetActive(false);
-    }
+    ReturnWidgetToPool(*this, "UIToggle");
     onClick.Clear();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ui/UIToggleGroup.h"
 
+#include "framework/ui/WidgetPool.h"
+
 namespace Module {
 
 UIToggle* UIToggleGroup::currentToggle() {
@@ -58,12 +60,7 @@ void UIToggleGroup::ReturnToPool() {
     // Returning deactivates the group's object, and its member toggles leave the list as they
     // are disabled: take the members first.
     const std::vector<engine::Toggle*> members = toggles();
-    if (const std::shared_ptr<ObjectPool> p = pool()) {
-        p->ReturnObject(static_cast<IPoolObject*>(this), true);
-    } else {
-        GameDebug::LogError("UIToggleGroup.ReturnToPool: " + gameObject()->name() + " came from no pool; it is deactivated");
-        gameObject()->SetActive(false);
-    }
+    ReturnWidgetToPool(*this, "UIToggleGroup");
     for (engine::Toggle* t : members)
         if (!t->IsDestroyed()) t->SetGroup(nullptr);
     toggles().clear();
