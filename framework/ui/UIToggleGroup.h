@@ -111,13 +111,16 @@ private:
     template <class T>
     static engine::Routine CreateInOrder(std::string path, engine::Ref<engine::Transform> parent, int32_t count,
                                          std::function<void(T*)> arrived) {
+        // One flag for every request, polled once per frame.
+        const auto done = std::make_shared<bool>(false);
+        const std::function<void(T*)> onArrival = [arrived, done](T* t) {
+            *done = true;
+            arrived(t);
+        };
         for (int32_t i = 0; i < count; ++i) {
-            auto done = std::make_shared<bool>(false);
-            AssetLoad::LoadGameObject<T>(path, parent.Get(), std::function<void(T*)>([arrived, done](T* t) {
-                *done = true;
-                arrived(t);
-            }));
-            if (!*done) co_await engine::WaitUntil([done] { return *done; });
+            *done = false;
+            AssetLoad::LoadGameObject<T>(path, parent.Get(), onArrival);
+            while (!*done) co_await engine::NextFrame();
         }
     }
 
