@@ -24,9 +24,9 @@ public:
     int32_t loops = 1;
 
     // Sets `from` and animates to `to`.
-    void Restart();
+    virtual void Restart();
     // Animates from where it stands back to `from`.
-    void PlayBackwards();
+    virtual void PlayBackwards();
     const engine::Tween& tween() const { return tween_; }
 
 private:
