@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIComponents.h"
+#include "framework/core/Async.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/FrameworkEventKey.h"
 #include "framework/core/TimeHelper.h"
@@ -103,6 +104,7 @@ public:
         UIViewBase::SetMessageBoxBack(nullptr);
         EventCenter::Reset();
         TimeHelper::Reset();
+        Async::Reset();
         HookLog().clear();
     }
 
