@@ -28,8 +28,6 @@
 namespace engine {
 namespace {
 
-bool ReadColor(const Json& v, Color& out) { return detail::ReadFloats(v, &out.r, 4, 1); }
-
 bool ReadRect(const Json& v, Rect& out) {
     float f[4];
     if (!detail::ReadFloats(v, f, 4)) return false;
@@ -102,6 +100,8 @@ bool SetVector2(RectTransform& r, const Json& v, const FieldContext&) {
 }
 
 }  // namespace
+
+bool ReadColor(const Json& v, Color& out) { return detail::ReadFloats(v, &out.r, 4, 1); }
 
 void RegisterUIComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform")

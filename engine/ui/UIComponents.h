@@ -9,8 +9,14 @@
 // "HorizontalLayoutGroup", "Camera". Colours and rectangles are number arrays ([r, g, b(, a)],
 // [x, y, width, height]); a sprite is {"atlas": "Altas/Common.spriteatlas", "sprite": "name"}
 // and a font its address below "Assets/Bundles/" ("Font/Roboto.font").
+#include "engine/assets/Asset.h"
+#include "engine/math/Color.h"
+
 namespace engine {
 
 void RegisterUIComponents();
+
+// A colour field's value: [r, g, b] or [r, g, b, a]; false (unchanged) otherwise.
+bool ReadColor(const Json& v, Color& out);
 
 }  // namespace engine

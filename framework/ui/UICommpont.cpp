@@ -126,6 +126,16 @@ IFreezeMask* UICommpont::CurrentMask(bool& report) {
     return nullptr;
 }
 
+void UICommpont::LiftMask() {
+    bool report = false;
+    if (IFreezeMask* m = CurrentMask(report)) {
+        m->SetMaskActive(false);
+        m->HideMask();
+    } else if (report) {
+        ExtendUtil::OnActive(static_cast<engine::SceneObject*>(nullptr), false);
+    }
+}
+
 bool UICommpont::isFreezed() { return !S().list.empty(); }
 
 void UICommpont::FreezeUI(const FreezeKey& key, bool mask) {
@@ -144,26 +154,13 @@ void UICommpont::UnFreezeUI(const FreezeKey& key) {
     auto it = std::find(list.begin(), list.end(), key);
     if (it == list.end()) return;
     list.erase(it);
-    if (!list.empty()) return;
-    bool report = false;
-    if (IFreezeMask* m = CurrentMask(report)) {
-        m->SetMaskActive(false);
-        m->HideMask();
-    } else if (report) {
-        ExtendUtil::OnActive(static_cast<engine::SceneObject*>(nullptr), false);
-    }
+    if (list.empty()) LiftMask();
 }
 
 void UICommpont::UnFreezeUI(const FreezeKey& key, float time) { DelayedUnfreeze(key, time); }
 
 void UICommpont::UnFreezeUIAll() {
-    bool report = false;
-    if (IFreezeMask* m = CurrentMask(report)) {
-        m->SetMaskActive(false);
-        m->HideMask();
-    } else if (report) {
-        ExtendUtil::OnActive(static_cast<engine::SceneObject*>(nullptr), false);
-    }
+    LiftMask();
     S().list.clear();
 }
 

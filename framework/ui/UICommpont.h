@@ -106,7 +106,10 @@ public:
     static void Reset();
 
 private:
+    // The installed mask, else the scene's; `report` when a UI root exists without a mask.
     static IFreezeMask* CurrentMask(bool& report);
+    // Deactivates the mask with its normal colour.
+    static void LiftMask();
 };
 
 }  // namespace Module

@@ -1,15 +1,13 @@
 #include "framework/ui/UIFrameworkComponents.h"
 
+#include "engine/ui/UIComponents.h"
 #include "framework/ui/PopupWin.h"
 #include "framework/ui/UIMask.h"
 #include "framework/ui/UIPartTween.h"
 
 namespace Module {
-namespace {
 
-bool ReadColor(const engine::Json& v, engine::Color& out) { return engine::detail::ReadFloats(v, &out.r, 4, 1); }
-
-}  // namespace
+using engine::ReadColor;
 
 void RegisterUIFrameworkComponents() {
     engine::ComponentRegistry::Register<UIMask>("UIMask")

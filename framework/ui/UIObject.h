@@ -106,7 +106,9 @@ private:
     engine::Tween DoScale(OpenOrClose state);
     // Delay, id, unscaled time, and the curve unless None.
     engine::Tween Shape(engine::Tween tween, bool eased);
-    void Loaded(UIViewBase* view, bool isPopup);
+    // Freezes input under the window name; a new step sequence whose completion calls
+    // `callback`, then unfreezes.
+    std::shared_ptr<RunTimeSequence> BeginTransition(std::function<void()> callback);
     void HideStep(std::weak_ptr<RunTimeSequence> sequence, std::vector<std::shared_ptr<UIObject>> hide, UITweenType tweenType);
 
     std::string m_winName;

@@ -24,6 +24,16 @@ std::shared_ptr<Voter> Advancing(int32_t count, std::weak_ptr<RunTimeSequence> s
 
 }  // namespace
 
+std::shared_ptr<RunTimeSequence> UIObject::BeginTransition(std::function<void()> callback) {
+    UICommpont::FreezeUI(m_winName);
+    m_sequence = std::make_shared<RunTimeSequence>();
+    m_sequence->OnComplete([callback = std::move(callback), name = m_winName] {
+        if (callback) callback();
+        UICommpont::UnFreezeUI(name);
+    });
+    return m_sequence;
+}
+
 void UIObject::Open(UITweenType tweenType, OpenFlag flag, bool isPopup, const UIArgs& args, std::function<void()> callback) {
     UIController& ui = UIController::Instance();
     auto self = shared_from_this();
@@ -64,14 +74,8 @@ void UIObject::Open(UITweenType tweenType, OpenFlag flag, bool isPopup, const UI
 
     const std::vector<UIObjectPtr> before = stack;
     ui.SortStack(self, flag);
-    UICommpont::FreezeUI(m_winName);
-    auto sequence = std::make_shared<RunTimeSequence>();
-    m_sequence = sequence;
+    auto sequence = BeginTransition(callback);
     const std::string name = m_winName;
-    sequence->OnComplete([callback, name] {
-        if (callback) callback();
-        UICommpont::UnFreezeUI(name);
-    });
     std::weak_ptr<RunTimeSequence> weakSequence = sequence;
     std::weak_ptr<UIObject> weak = self;
 
@@ -132,14 +136,8 @@ void UIObject::Close(UITweenType tweenType, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    UICommpont::FreezeUI(m_winName);
-    auto sequence = std::make_shared<RunTimeSequence>();
-    m_sequence = sequence;
+    auto sequence = BeginTransition(callback);
     const std::string name = m_winName;
-    sequence->OnComplete([callback, name] {
-        if (callback) callback();
-        UICommpont::UnFreezeUI(name);
-    });
     std::weak_ptr<RunTimeSequence> weakSequence = sequence;
     std::weak_ptr<UIObject> weak = shared_from_this();
     sequence->Add(std::make_shared<RunTimeAction>([weak, weakSequence, tweenType] {
