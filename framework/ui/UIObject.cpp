@@ -225,6 +225,8 @@ void UIObject::Destroy() {
     AssetLoad::Destroy(view->gameObject());
     engine::Tweens::KillById(m_tweenId, false);
     _mViewBase.Reset();
+    // A transition of this window still waiting for its animations ends now instead of never.
+    if (auto sequence = m_sequence; sequence && !sequence->isComplete() && sequence->Current()) sequence->NextAction();
 }
 
 void UIObject::Refresh(std::shared_ptr<UIObject> lastUI, UIViewBase* view, const UIArgs& args) {

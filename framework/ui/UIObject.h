@@ -80,7 +80,8 @@ public:
     engine::Tween TweenUI(UITweenType uiTweenType, OpenOrClose state);
     // Hides and resets the view for the next open, or destroys it (destroyViewOnClose).
     void UnLoad();
-    // Destroys the view's object, stops this record's transitions, forgets the view.
+    // Destroys the view's object, stops this record's transitions, forgets the view; a running
+    // open or close of this window waiting for its animations ends.
     void Destroy();
     // lastUI into the view's model (when given), clears the overrides, the view's Refresh(args),
     // "Event_OpenUI" with the window name.

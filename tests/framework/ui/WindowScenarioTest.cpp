@@ -334,6 +334,21 @@ TEST_F(WindowScenarioTest, AWindowReopenedBeforeItsCloseEndedStaysShown) {
     EXPECT_EQ(StackNames(), (Log{"A"}));
 }
 
+TEST_F(WindowScenarioTest, DestroyingTheViewDuringItsCloseEndsTheClose) {
+    Stack({"A", "B"});
+    ui().Close("B", UITweenType::Fade);
+    Frames(2);
+    ASSERT_TRUE(ui().isBusy);
+    ui().ClearStack(true, true);
+    EXPECT_FALSE(ui().isBusy);
+    EXPECT_FALSE(UICommpont::isFreezed());
+    Settle();
+    ui().Open("A", UITweenType::None);  // loads anew
+    Settle();
+    EXPECT_EQ(StackNames(), (Log{"A"}));
+    EXPECT_TRUE(ui().Get("A")->isVisiable());
+}
+
 TEST_F(WindowScenarioTest, DisposeDuringATransitionIsSafe) {
     Stack({"A"});
     ui().Open("B", UITweenType::Fade);
