@@ -290,21 +290,15 @@ TEST_F(WindowScenarioTest, ACloseWithTheViewGoneEndsAtOnce) {
     EXPECT_FALSE(UICommpont::isFreezed());
 }
 
-TEST_F(WindowScenarioTest, ACloseQueuedForAWindowAnInsertionRemovedStillRuns) {
-    Stack({"A", "B"});
-    ui().Open("A", UITweenType::None, OpenFlag::Insertion);
-    ui().Close("B", UITweenType::None);  // B is still stacked when asked
+TEST_F(WindowScenarioTest, ACloseQueuedForAWindowTakenOffTheStackStillRunsAndRemovesNothing) {
+    Stack({"B", "A"});
+    ASSERT_EQ(ui().Close("B", UITweenType::None), ui().Get("B"));
+    ui().ClearStack(false, false);  // B leaves the stack before the close's turn
     Settle();
-    TakeLog();
-    // The close ran first (closes go before opens): B left the stack before A's return.
+    EXPECT_EQ(TakeLog(), (Log{"B.ExitAnimator", "UICloseStart:B", "B.OnCloseStart", "Event_CloseUI:B", "A.Refresh(0)",
+                              "Event_OpenUI:A", "B.OnCloseComplete"}));
     EXPECT_EQ(StackNames(), (Log{"A"}));
-
-    Stack({"B"});
-    ui().Close("B", UITweenType::None);
-    ui().Get("B");
-    UIController::Instance().Open("A", UITweenType::None, OpenFlag::Insertion);
-    Settle();
-    EXPECT_EQ(StackNames(), (Log{"A"}));
+    EXPECT_EQ(ViewOf("A")->model->lastUI, ui().Get("A"));  // refreshed with itself as lastUI
 }
 
 TEST_F(WindowScenarioTest, InputIsFrozenUnderTheWindowNameWhileATransitionRuns) {
