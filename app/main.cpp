@@ -18,7 +18,9 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeScript.h"
 #include "engine/native/NativeSide.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/UIDriver.h"
+#include "framework/ui/UIFrameworkComponents.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
+    // The stored-tree bindings of the UI toolkit and the window system, before any screen loads.
+    engine::RegisterUIComponents();
+    Module::RegisterUIFrameworkComponents();
     // The headless build's native side: the managers answer from the native script.
     engine::NativeSide::Install();
     if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))

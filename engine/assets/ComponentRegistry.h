@@ -216,8 +216,10 @@ class ComponentType {
 public:
     explicit ComponentType(ComponentTypeInfo& info) : info_(&info) {}
 
-    template <class M>
-    ComponentType& Field(std::string name, M T::*member) {
+    // A member of T or of one of its bases.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    ComponentType& Field(std::string name, M B::*member) {
         info_->fields.emplace_back(std::move(name), [member](Component& c, const Json& v, const FieldContext& ctx) {
             return FieldReader<M>::Read(v, ctx, static_cast<T&>(c).*member);
         });

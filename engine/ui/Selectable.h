@@ -54,8 +54,10 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
-protected:
+public:
     Selectable() = default;
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void DoStateTransition(SelectionState state, bool instant);

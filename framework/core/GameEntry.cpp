@@ -1,5 +1,8 @@
 #include "framework/core/GameEntry.h"
 
+#include "framework/ui/UICommpont.h"
+#include "framework/ui/UIController.h"
+
 namespace Module {
 
 void GameEntryShell::KeepAlive(const std::vector<engine::Ref<engine::SceneObject>>& objects) {
@@ -11,7 +14,8 @@ void GameEntryShell::KeepAlive(const std::vector<engine::Ref<engine::SceneObject
 int64_t GameEntryShell::Now() { return engine::WallClock::LocalTicks(); }
 
 void GameEntryShell::DisposeServices() {
-    // Nothing yet: the window manager and the UI component registry are released here.
+    if (UIController::HasInstance()) UIController::Instance().Dispose();
+    UICommpont::ClearList();
 }
 
 }  // namespace Module

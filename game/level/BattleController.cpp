@@ -5,13 +5,28 @@
 #include <algorithm>
 
 #include "framework/core/EventCenter.h"
+#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/LevelRunHook.h"
 #include "framework/core/TimeHelper.h"
 #include "game/level/EventKey.h"
 
 namespace Game {
 
-BattleController::BattleController() { Module::LevelRunHook::SetMissionIdSource(&RunningMissionId); }
+BattleController::BattleController() {
+    Module::LevelRunHook::SetMissionIdSource(&RunningMissionId);
+    m_openStart = Module::EventCenter::Subscribe(Module::FrameworkEventKey::UIOpenStart,
+                                                 [this](const std::string& win) { OnWindowOpenStart(win); });
+    m_closeStart = Module::EventCenter::Subscribe(Module::FrameworkEventKey::UICloseStart,
+                                                  [this](const std::string& win) { OnWindowCloseStart(win); });
+}
+
+void BattleController::OnWindowOpenStart(const std::string& win) {
+    if (win != GameUI) Pause(win);
+}
+
+void BattleController::OnWindowCloseStart(const std::string& win) {
+    if (win != GameUI) Continue(win);
+}
 
 BattleController::~BattleController() { Module::LevelRunHook::SetMissionIdSource(nullptr); }
 

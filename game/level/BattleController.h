@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/Delegate.h"
 #include "framework/core/Singleton.h"
 
 namespace Game {
@@ -22,7 +23,12 @@ public:
         std::function<void()> unpauseAudioListener;  // un-pauses the audio listener
     };
 
-    // Makes the framework's LevelRunHook read this runner's missionId while it exists.
+    // The window whose opening and closing never pause the run.
+    static constexpr const char* GameUI = "GameUI";
+
+    // Makes the framework's LevelRunHook read this runner's missionId while it exists, and
+    // listens to the window events while it exists: "UIOpenStart" pauses the run under the
+    // window's name, "UICloseStart" continues it, for every window but "GameUI".
     BattleController();
     ~BattleController() override;
 
@@ -54,7 +60,12 @@ private:
     static void SetClockPaused(bool paused);
     static void Call(const std::function<void()>& hook);
 
+    void OnWindowOpenStart(const std::string& win);
+    void OnWindowCloseStart(const std::string& win);
+
     Hooks m_hooks;
+    Module::Subscription m_openStart;
+    Module::Subscription m_closeStart;
     int32_t m_missionId = 0;
     bool m_isRunning = false;
     std::vector<std::string> m_pauseList;

@@ -7,6 +7,7 @@
 #include "framework/core/QueueRunMethod.h"
 #include "framework/core/TimeHelper.h"
 #include "framework/data/LocalSaveFile.h"
+#include "framework/ui/UIController.h"
 
 namespace Game {
 namespace {
@@ -18,13 +19,14 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
-// The slots that the framework's own services fill (Setting, Async, Clock, LocalSaveFile,
-// QueueRunMethod, TimeHelper): their ticks are static functions, so the
+// The slots that the framework's own services fill (Setting, UIController, Async, Clock,
+// LocalSaveFile, QueueRunMethod, TimeHelper): their ticks are static functions, so the
 // table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
 std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
     auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
     fill(SystemUpdate::Slot::Setting, &Module::Setting::Update);
+    slots[static_cast<size_t>(SystemUpdate::Slot::UIController)] = [] { Module::UIController::Instance().Update(); };
     fill(SystemUpdate::Slot::Async, &Module::Async::Update);
     fill(SystemUpdate::Slot::Clock, &Module::Clock::Update);
     fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);

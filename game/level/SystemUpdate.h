@@ -29,12 +29,13 @@ public:
     // Ticks every filled slot in order.
     static void Update();
 
-    // The framework's slots (Setting, Async, Clock, LocalSaveFile, QueueRunMethod, TimeHelper) start filled
-    // with their services' ticks; every other slot starts empty and is filled by its owner.
+    // The framework's slots (Setting, UIController, Async, Clock, LocalSaveFile, QueueRunMethod,
+    // TimeHelper) start filled with their services' ticks; every other slot starts empty and is
+    // filled by its owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);
-    // Back to the starting slots: LocalSaveFile filled, the others empty (tests).
+    // Back to the starting slots: the framework's filled, the others empty (tests).
     static void Reset();
 
     static std::string_view SlotName(Slot slot);
