@@ -20,7 +20,9 @@
 #include "engine/native/NativeSide.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UIDriver.h"
+#include "framework/audio/Audio.h"
 #include "framework/ui/UIFrameworkComponents.h"
+#include "framework/ui/WidgetComponents.h"
 
 namespace {
 
@@ -70,9 +72,12 @@ int main(int argc, char** argv) {
     }
 
     engine::World world;
-    // The stored-tree bindings of the UI toolkit and the window system, before any screen loads.
+    // The stored-tree bindings of the UI toolkit, the window system, the widgets and the audio
+    // service, before any screen loads.
     engine::RegisterUIComponents();
     Module::RegisterUIFrameworkComponents();
+    Module::RegisterWidgetComponents();
+    Module::Audio::RegisterComponents();
     // The headless build's native side: the managers answer from the native script.
     engine::NativeSide::Install();
     if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))

@@ -7,14 +7,18 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/core/Config.h"
+#include "framework/audio/AudioPlay.h"
 #include "framework/core/GameDebug.h"
 #include "framework/native/Analytics.h"
 
 namespace Module {
 namespace {
 
+// By default a tap sound is a one-shot on the shared 2D source that plays through a pause.
 ButtonFeedback::SoundPlayer& Player() {
-    static ButtonFeedback::SoundPlayer player;
+    static ButtonFeedback::SoundPlayer player = [](const std::string& clipName) {
+        if (AudioPlayPtr sound = AudioPlay::PlayOneShot(clipName)) sound->SetIgnorePause(true);
+    };
     return player;
 }
 

@@ -30,6 +30,7 @@ public:
     // `config`), then a non-empty name is played. An empty name plays nothing and logs nothing.
     static void PlayTapSound(ButtonConfig& config);
 
+    // Replaces what plays a tap sound (default: AudioPlay::PlayOneShot, ignoring the pause).
     static void SetSoundPlayer(SoundPlayer player);
     static const SoundPlayer& soundPlayer();
 };

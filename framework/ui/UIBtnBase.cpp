@@ -26,6 +26,8 @@ void UIBtnBase::Init() {
             if (UIBtnBase* b = self.Get()) b->OnClickHandler();
         });
     }
+    window_ = engine::Ref<UIViewBase>(gameObject()->GetComponentInParent<UIViewBase>());
+    if (UIViewBase* view = window_.Get()) windowInit_ = view->OnWinInitComplete.Subscribe(Bind(this, &UIBtnBase::OnWinInitComplete));
     OnChildAwake();
 }
 

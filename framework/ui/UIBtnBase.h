@@ -13,8 +13,9 @@
 //   starts the hold; each frame the hold time grows by TimeHelper::unscaledDeltaTimeIgnorePause
 //   (so it runs while the game is paused) and the hold listeners hear it; a release or a
 //   disable ends it (the release listeners hear Point or Disable);
-// - OnChildStart after the screen has initialised: the screen calls OnWinInitComplete on its
-//   buttons once it is initialised;
+// - OnChildStart after the screen has initialised: at initialisation the button finds its screen
+//   (window: the UIViewBase on its object or nearest ancestor) and subscribes to the screen's
+//   OnWinInitComplete, which the screen raises once, right after its own OnChildStart;
 // - pooling: ReturnToPool frees the pool entry and drops all four listener lists, so a reused
 //   button never calls an earlier owner's listeners.
 // Listeners with bound arguments get a fresh identity and cannot be removed one by one.
@@ -28,6 +29,7 @@
 #include "framework/core/ButtonConfig.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/ObjectPool.h"
+#include "framework/ui/UIViewBase.h"
 #include "framework/ui/BoundCallback.h"
 #include "framework/ui/ButtonFeedback.h"
 #include "framework/ui/IButtonConfig.h"
@@ -56,6 +58,8 @@ public:
     const ButtonConfig& config() const override { return _config; }
     ButtonConfig& config() { return _config; }
     bool hasInit() const { return hasInit_; }
+    // The screen the button lies in (found at initialisation), or null.
+    UIViewBase* window() const { return window_.Get(); }
     // A pointer holds the button (an accepted press not yet released).
     bool isPointed() const { return isPointed_; }
     // Seconds held since the accepted press.
@@ -123,8 +127,8 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    // The tap sound's player (see ButtonFeedback): the audio service points it at its one-shot
-    // play on the effects channel, ignoring the pause. Default: none.
+    // The tap sound's player (see ButtonFeedback). Default: the audio service's one-shot play on
+    // the shared 2D source, ignoring the pause.
     static void SetClickSoundPlayer(ButtonFeedback::SoundPlayer player) { ButtonFeedback::SetSoundPlayer(std::move(player)); }
 
 protected:
@@ -159,6 +163,8 @@ private:
     Delegate<float> onPointing;
     bool hasInit_ = false;
     bool clickConnected_ = false;
+    engine::Ref<UIViewBase> window_;
+    Subscription windowInit_;  // to window()->OnWinInitComplete; ends with the button
 };
 
 }  // namespace Module

@@ -1,6 +1,7 @@
 // The button base: the click matrix (reject, analytics, sound), channel gating, press, hold and
 // release, the screen's init notification, listener forms with bound arguments, pooling.
 #include "framework/ui/UIBtnBase.h"
+#include "framework/ui/UIViewBase.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,23 @@ TEST_F(UIBtnBaseTest, TheScreensInitNotificationRunsOnChildStartAfterCreation) {
     b->OnWinInitComplete();
     EXPECT_EQ(b->hooks, (std::vector<std::string>{"OnChildAwake", "OnChildStart"}));
     engine::DestroyImmediate(b->gameObject());
+}
+
+TEST_F(UIBtnBaseTest, AButtonInAScreenRunsOnChildStartOnceTheScreenHasInitialised) {
+    ProbeBtn* outside = Make("Outside", {300, 0});
+    outside->gameObject()->SetActive(true);
+    EXPECT_EQ(outside->window(), nullptr) << "no screen holds it yet";
+
+    UIViewBase* view = screen->gameObject()->AddComponent<UIViewBase>();
+    ProbeBtn* inside = Make("Inside", {0, 0});
+    inside->gameObject()->SetActive(true);
+    EXPECT_EQ(inside->window(), view);
+    EXPECT_EQ(inside->hooks, std::vector<std::string>{"OnChildAwake"});
+    view->Init("SampleUI");
+    EXPECT_EQ(inside->hooks, (std::vector<std::string>{"OnChildAwake", "OnChildStart"}));
+    EXPECT_EQ(outside->hooks, std::vector<std::string>{"OnChildAwake"}) << "initialised before the screen existed";
+    engine::DestroyImmediate(inside->gameObject());
+    view->OnWinInitComplete.Invoke();  // a destroyed button's subscription is gone with it
 }
 
 TEST_F(UIBtnBaseTest, HoldTimeRunsOnRealTimeTimesGameSpeedAlsoWhilePaused) {
