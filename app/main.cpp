@@ -21,6 +21,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UIDriver.h"
 #include "framework/audio/Audio.h"
+#include "framework/ui/ScreenServiceComponents.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "framework/ui/WidgetComponents.h"
 
@@ -73,11 +74,12 @@ int main(int argc, char** argv) {
 
     engine::World world;
     // The stored-tree bindings of the UI toolkit, the window system, the widgets and the audio
-    // service, before any screen loads.
+    // service and the screen services (with the message box's seams), before any screen loads.
     engine::RegisterUIComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
+    Module::RegisterScreenServiceComponents();
     // The headless build's native side: the managers answer from the native script.
     engine::NativeSide::Install();
     if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))

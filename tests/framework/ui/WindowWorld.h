@@ -15,6 +15,8 @@
 #include "framework/core/FrameworkEventKey.h"
 #include "framework/core/TimeHelper.h"
 #include "framework/core/AssetWorld.h"
+#include "framework/ui/CommonPopup.h"
+#include "framework/ui/ScreenServiceComponents.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "framework/ui/UISequence.h"
@@ -77,6 +79,7 @@ public:
         ResetWindows();
         engine::RegisterUIComponents();
         RegisterUIFrameworkComponents();
+        RegisterScreenServiceComponents();
         RegisterViewFields<RecView>("RecView").Field("holdExit", &RecView::holdExit);
         auto scene = engine::Assets::LoadSceneAsync("Assets/Bundles/Scenes/UIScene.scene", engine::LoadSceneMode::Single);
         Frames(2);
@@ -102,6 +105,7 @@ public:
         if (UIController::HasInstance()) UIController::Instance().Dispose();
         UISequence::Reset();
         UIViewBase::SetMessageBoxBack(nullptr);
+        CommonPopup::Reset();
         EventCenter::Reset();
         TimeHelper::Reset();
         Async::Reset();

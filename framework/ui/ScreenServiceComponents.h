@@ -1,0 +1,11 @@
+#pragma once
+// The stored-tree bindings of the screen services, registered with engine::ComponentRegistry:
+//   "CommonPopup"     buttons ([{"button", "noIconContent", "content", "subIcon"}, ...], each a
+//                     reference), title, icon, content
+// Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner
+// and the test fixtures do). It also installs the message box's seams (CommonPopup::Install).
+namespace Module {
+
+void RegisterScreenServiceComponents();
+
+}  // namespace Module
