@@ -2,9 +2,12 @@
 // The four groups of the player settings (held by Setting): audio, graphics, controls and the
 // saved HUD layout.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/audio/SettingValues.h"
+#include "framework/ui/UILocation.h"
 
 namespace Module {
 
@@ -70,10 +73,20 @@ public:
     Set::Vibrate vibrate;
 };
 
-// The saved HUD layout keeps its own records; nothing to read at start-up.
+// The saved HUD layout: the records "<screen>_<control>" (see UILocation); nothing to read at
+// start-up.
 class UILocationSetting : public SettingConfig {
 public:
     void Init() override {}
+    void Update() override {}
+    // The stored record (hasKey false when there is none).
+    UILocation GetPositon(std::string_view uiName, std::string_view itemName) const { return UILocation::Read(uiName, itemName); }
+    void SetLocation(std::string_view uiName, std::string_view itemName, engine::Vector2 positon, float scale, float alpha) {
+        UILocation(std::string(uiName), std::string(itemName), positon, scale, alpha).Set(positon, scale, alpha);
+    }
+    void DeleteLocation(std::string_view uiName, std::string_view itemName) {
+        UILocation(std::string(uiName), std::string(itemName), std::nullopt).Delete();
+    }
 };
 
 }  // namespace Module

@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/CommonPopup.h"
+#include "framework/ui/UILocationRead.h"
+#include "framework/ui/UILocationWrite.h"
 
 namespace Module {
 namespace {
@@ -36,6 +38,12 @@ void RegisterScreenServiceComponents() {
         .Field("title", &CommonPopup::title)
         .Field("icon", &CommonPopup::icon)
         .Field("content", &CommonPopup::content);
+    engine::ComponentRegistry::Register<UILocationRead>("UILocationRead")
+        .Field("flag", &UILocationRead::flag);
+    engine::ComponentRegistry::Register<UILocationWrite>("UILocationWrite")
+        .Field("flag", &UILocationWrite::flag)
+        .Field("canvasGroup", &UILocationWrite::canvasGroup)
+        .Field("bindingTar", &UILocationWrite::bindingTar);
     CommonPopup::Install();
 }
 

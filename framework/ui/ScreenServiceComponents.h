@@ -2,6 +2,8 @@
 // The stored-tree bindings of the screen services, registered with engine::ComponentRegistry:
 //   "CommonPopup"     buttons ([{"button", "noIconContent", "content", "subIcon"}, ...], each a
 //                     reference), title, icon, content
+//   "UILocationRead"  flag (UILocationFlag number)
+//   "UILocationWrite" flag, canvasGroup, bindingTar (array of references)
 // Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner
 // and the test fixtures do). It also installs the message box's seams (CommonPopup::Install).
 namespace Module {
