@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/CommonPopup.h"
+#include "framework/ui/UILoading.h"
 #include "framework/ui/UILocationRead.h"
 #include "framework/ui/UILocationWrite.h"
 
@@ -44,6 +45,10 @@ void RegisterScreenServiceComponents() {
         .Field("flag", &UILocationWrite::flag)
         .Field("canvasGroup", &UILocationWrite::canvasGroup)
         .Field("bindingTar", &UILocationWrite::bindingTar);
+    engine::ComponentRegistry::Register<UILoading>("UILoading")
+        .Field("updateTime", &UILoading::updateTime)
+        .Field("canvasGroup", &UILoading::canvasGroup)
+        .Field("title", &UILoading::title);
     CommonPopup::Install();
 }
 

@@ -4,6 +4,7 @@
 //                     reference), title, icon, content
 //   "UILocationRead"  flag (UILocationFlag number)
 //   "UILocationWrite" flag, canvasGroup, bindingTar (array of references)
+//   "UILoading"       updateTime, canvasGroup, title
 // Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner
 // and the test fixtures do). It also installs the message box's seams (CommonPopup::Install).
 namespace Module {
