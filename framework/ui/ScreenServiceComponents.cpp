@@ -2,9 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/CommonPopup.h"
+#include "framework/ui/LookPoint.h"
+#include "framework/ui/UIInteractionNode.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UILocationRead.h"
 #include "framework/ui/UILocationWrite.h"
+#include "framework/ui/WidgetComponents.h"
 
 namespace Module {
 namespace {
@@ -31,6 +34,31 @@ bool ReadSlots(CommonPopup& box, const engine::Json& v, const engine::FieldConte
     return true;
 }
 
+bool ReadIcons(UIInteractionNode& node, const engine::Json& v, const engine::FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<UIInteractionNode::IconInfo> icons;
+    for (const engine::Json& item : v) {
+        if (!item.is_object()) return false;
+        UIInteractionNode::IconInfo info;
+        if (auto it = item.find("station"); it != item.end()) {
+            if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 9) return false;
+            info.station = static_cast<InterActiveStyle>(it->get<int32_t>());
+        }
+        if (auto it = item.find("audio"); it != item.end()) {
+            if (!it->is_string()) return false;
+            info.audio = it->get<std::string>();
+        }
+        if (auto it = item.find("mute"); it != item.end()) {
+            if (!it->is_boolean()) return false;
+            info.mute = it->get<bool>();
+        }
+        if (!ReadRef(item, "icon", c, info.icon)) return false;
+        icons.push_back(info);
+    }
+    node.icon = std::move(icons);
+    return true;
+}
+
 }  // namespace
 
 void RegisterScreenServiceComponents() {
@@ -49,6 +77,17 @@ void RegisterScreenServiceComponents() {
         .Field("updateTime", &UILoading::updateTime)
         .Field("canvasGroup", &UILoading::canvasGroup)
         .Field("title", &UILoading::title);
+    engine::ComponentRegistry::Register<UIInteractionNode>("UIInteractionNode")
+        .Setter("config", [](UIInteractionNode& node, const engine::Json& v, const engine::FieldContext&) { return ReadButtonConfig(v, node._config); })
+        .Setter("icon", &ReadIcons)
+        .Field("circleIcon", &UIInteractionNode::circleIcon)
+        .Field("failTips", &UIInteractionNode::failTips)
+        .Field("showTips", &UIInteractionNode::showTips)
+        .Field("maxShowTime", &UIInteractionNode::maxShowTime)
+        .Field("rayCastImage", &UIInteractionNode::rayCastImage);
+    engine::ComponentRegistry::Register<LookPoint>("LookPoint")
+        .Field("needCircle", &LookPoint::needCircle)
+        .Field("oneSided", &LookPoint::oneSided);
     CommonPopup::Install();
 }
 

@@ -5,6 +5,9 @@
 //   "UILocationRead"  flag (UILocationFlag number)
 //   "UILocationWrite" flag, canvasGroup, bindingTar (array of references)
 //   "UILoading"       updateTime, canvasGroup, title
+//   "UIInteractionNode" config, icon ([{"station", "icon", "audio", "mute"}, ...]), circleIcon,
+//                     failTips, showTips, maxShowTime, rayCastImage
+//   "LookPoint"       needCircle, oneSided (its target is set in code by the prop)
 // Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner
 // and the test fixtures do). It also installs the message box's seams (CommonPopup::Install).
 namespace Module {

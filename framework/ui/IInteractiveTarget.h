@@ -1,0 +1,23 @@
+#pragma once
+// The interactive object behind an interaction point (a door, a chest, a lever, a hiding place):
+// what the point and its HUD prompt ask of it. The level's props implement it.
+#include <string>
+
+#include "framework/ui/InterActiveStyle.h"
+
+namespace Module {
+
+class IInteractiveTarget {
+public:
+    virtual ~IInteractiveTarget() = default;
+    // The object can be used now (for a prop: it is in the state the point requires).
+    virtual bool CanInteractive() const = 0;
+    // Performs the interaction; false when nothing happened.
+    virtual bool Interactive() = 0;
+    virtual InterActiveStyle interactiveStyle() const = 0;
+    // The prompt's tip while the icon shows, and the tip shown after a tap (empty: none).
+    virtual std::string tips() const = 0;
+    virtual std::string interactiveTips() const = 0;
+};
+
+}  // namespace Module

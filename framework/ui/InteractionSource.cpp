@@ -1,0 +1,10 @@
+#include "framework/ui/InteractionSource.h"
+
+namespace Module {
+
+InteractionSource& InteractionSource::Current() {
+    static InteractionSource current;
+    return current;
+}
+
+}  // namespace Module
