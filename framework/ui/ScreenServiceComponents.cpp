@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/CommonPopup.h"
 #include "framework/ui/LookPoint.h"
+#include "framework/ui/UI3DShow.h"
+#include "framework/ui/UISceneCtrl.h"
 #include "framework/ui/UIInteractionNode.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UILocationRead.h"
@@ -88,6 +90,12 @@ void RegisterScreenServiceComponents() {
     engine::ComponentRegistry::Register<LookPoint>("LookPoint")
         .Field("needCircle", &LookPoint::needCircle)
         .Field("oneSided", &LookPoint::oneSided);
+    engine::ComponentRegistry::Register<UI3DShow>("UI3DShow")
+        .Field("camera", &UI3DShow::camera)
+        .Field("rotateSpeed", &UI3DShow::rotateSpeed);
+    engine::ComponentRegistry::Register<UISceneCtrl>("UISceneCtrl")
+        .Field("sceneCamera", &UISceneCtrl::sceneCamera)
+        .Field("timeline", &UISceneCtrl::timeline);
     CommonPopup::Install();
 }
 

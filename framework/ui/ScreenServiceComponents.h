@@ -8,6 +8,8 @@
 //   "UIInteractionNode" config, icon ([{"station", "icon", "audio", "mute"}, ...]), circleIcon,
 //                     failTips, showTips, maxShowTime, rayCastImage
 //   "LookPoint"       needCircle, oneSided (its target is set in code by the prop)
+//   "UI3DShow"        camera (reference), rotateSpeed
+//   "UISceneCtrl"     sceneCamera, timeline (references)
 // Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner
 // and the test fixtures do). It also installs the message box's seams (CommonPopup::Install).
 namespace Module {
