@@ -15,14 +15,18 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
-           "                [--log FILE]\n"
+           "                [--answer LINE]... [--log FILE]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames, then stop\n"
-           "                (default: until the game quits, at most 36000 frames)\n"
-           "  --data DIR    the persistent data folder (created when missing)\n"
-           "  --script FILE timed key presses: '<seconds> <key> [tap|down|up]' per line\n"
+           "                (default: until the game quits or reaches a screen this build lacks,\n"
+           "                at most 36000 frames)\n"
+           "  --data DIR    the persistent data folder (created when missing; default:\n"
+           "                $XDG_DATA_HOME/tombgame or ~/.local/share/tombgame)\n"
+           "  --script FILE timed input: '<seconds> <key> [tap|down|up]' or '<seconds> tap <widget path>'\n"
            "  --native FILE the headless native side's answers and timed messages\n"
-           "  --log FILE    write the log there instead of the console\n";
+           "  --answer LINE one line of a native file, e.g. 'registered false', 'loginState 1',\n"
+           "                'userType 2' (applied after --native)\n"
+           "  --log FILE    write the whole log there (errors are still printed)\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
@@ -38,7 +42,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             continue;
         }
         if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
-            a != "--log")
+            a != "--answer" && a != "--log")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -56,6 +60,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.scriptFile = v;
         } else if (a == "--native") {
             o.nativeFile = v;
+        } else if (a == "--answer") {
+            o.answers.push_back(v);
         } else {
             o.logFile = v;
         }

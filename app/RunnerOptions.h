@@ -13,6 +13,7 @@ struct RunnerOptions {
     std::string dataDir;              // --data DIR
     std::string scriptFile;           // --script FILE
     std::string nativeFile;           // --native FILE
+    std::vector<std::string> answers; // --answer LINE (repeatable), after the native file
     std::string logFile;              // --log FILE
     bool help = false;                // --help
 };

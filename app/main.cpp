@@ -1,5 +1,6 @@
 // tombgame: runs the game headless at a fixed frame step and prints what happens, one line each.
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Narrator.h"
 #include "RunnerOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -18,17 +20,23 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeScript.h"
 #include "engine/native/NativeSide.h"
-#include "engine/ui/UIComponents.h"
 #include "engine/ui/UIDriver.h"
-#include "framework/audio/Audio.h"
-#include "framework/ui/ScreenServiceComponents.h"
-#include "framework/ui/UIFrameworkComponents.h"
-#include "framework/ui/WidgetComponents.h"
+#include "framework/core/ContentSettings.h"
+#include "game/GameBoot.h"
 
 namespace {
 
 constexpr float kFrameStep = 1.0f / 30.0f;
 constexpr int64_t kSafetyCapFrames = 36000;
+
+// The persistent data folder without --data: $XDG_DATA_HOME/tombgame, else ~/.local/share/tombgame,
+// else "persistent" below the working folder.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tombgame";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tombgame";
+    return "persistent";
+}
 
 int BadArguments(const std::string& message) {
     std::fprintf(stderr, "tombgame: %s\n%s", message.c_str(), tomb::RunnerUsage());
@@ -64,26 +72,26 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    if (!options->dataDir.empty()) {
+    {
+        const std::filesystem::path dataDir =
+            options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
         std::error_code ec;
-        std::filesystem::create_directories(options->dataDir, ec);
-        if (ec || !std::filesystem::is_directory(options->dataDir))
-            return BadArguments("cannot use the data folder '" + options->dataDir + "'");
-        engine::Paths::SetPersistentData(options->dataDir);
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec || !std::filesystem::is_directory(dataDir))
+            return BadArguments("cannot use the data folder '" + dataDir.string() + "'");
+        engine::Paths::SetPersistentData(dataDir);
     }
+    // The content of the source tree and what the build made of it.
+    engine::Paths::SetContent(TOMB_CONTENT_DIR);
+    engine::Paths::SetPackagedData(TOMB_PACKAGED_DIR);
+    Module::ContentSettings::SetFile(std::filesystem::path(TOMB_CONTENT_DIR) / "settings.json");
 
-    engine::World world;
-    // The stored-tree bindings of the UI toolkit, the window system, the widgets and the audio
-    // service and the screen services (with the message box's seams), before any screen loads.
-    engine::RegisterUIComponents();
-    Module::RegisterUIFrameworkComponents();
-    Module::RegisterWidgetComponents();
-    Module::Audio::RegisterComponents();
-    Module::RegisterScreenServiceComponents();
-    // The headless build's native side: the managers answer from the native script.
+    // The headless native side: the managers answer from the native script and the answers.
     engine::NativeSide::Install();
     if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))
         return BadArguments("native script " + options->nativeFile + ": " + error);
+    for (const std::string& answer : options->answers)
+        if (!engine::NativeScript::Apply(answer, &error)) return BadArguments("--answer '" + answer + "': " + error);
     if (!options->scriptFile.empty()) {
         auto script = engine::KeyScript::Load(options->scriptFile, &error);
         if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
@@ -108,14 +116,26 @@ int main(int argc, char** argv) {
     if (options->seconds) limit = static_cast<int64_t>(std::ceil(*options->seconds / kFrameStep - 1e-6));
     const bool untilQuit = !options->frames && !options->seconds;
 
+    engine::World world;
+    tomb::Narrator narrator;
+    // The launch: every stored component type, the built-in resources, and the boot scene whose
+    // entry component runs the start-up.
+    Game::GameBoot::Launch();
+
     int64_t ran = 0;
+    bool reachedMissingScreen = false;
+    narrator.Begin();
     while (ran < limit && !engine::Application::IsQuitRequested()) {
         world.Step(kFrameStep);
         ++ran;
+        if (!narrator.AfterFrame()) {
+            reachedMissingScreen = true;
+            break;
+        }
     }
     if (engine::Application::IsQuitRequested()) {
         std::printf("quit requested at frame %lld\n", static_cast<long long>(ran));
-    } else if (untilQuit) {
+    } else if (untilQuit && !reachedMissingScreen) {
         std::printf("stopped at the safety cap of %lld frames\n", static_cast<long long>(ran));
     }
     world.SendApplicationQuit();

@@ -127,7 +127,9 @@ protected:
     }
 
     // The start routine over the shared process; adopt it with StartRoutine.
-    engine::Routine RunStartSteps(std::vector<StartUpStep> steps) { return StartUpRoutine::Run(process, std::move(steps)); }
+    engine::Routine RunStartSteps(std::vector<StartUpStep> steps, StartUpRoutine::Observer observer = {}) {
+        return StartUpRoutine::Run(process, std::move(steps), std::move(observer));
+    }
 
     // When the shell was created, or Log last ran (wall-clock ticks).
     int64_t m_record = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Waits.h"
 #include "framework/core/GameDebug.h"
@@ -42,20 +43,28 @@ private:
     bool reported_ = false;
 };
 
+void Tell(const StartUpRoutine::Observer& observer, const StartUpProgress& progress) {
+    if (observer) engine::Guarded("StartUpRoutine.observer", [&] { observer(progress); });
+}
+
 }  // namespace
 
-engine::Routine StartUpRoutine::Run(AsyncLoadProcessPtr process, std::vector<StartUpStep> steps) {
+engine::Routine StartUpRoutine::Run(AsyncLoadProcessPtr process, std::vector<StartUpStep> steps, Observer observer) {
     if (!process) {
         GameDebug::LogError("Start-up has no process to wait on");
         co_return;
     }
-    for (StartUpStep& step : steps) {
+    const auto count = static_cast<int32_t>(steps.size());
+    for (int32_t index = 0; index < count; ++index) {
+        StartUpStep& step = steps[static_cast<size_t>(index)];
+        Tell(observer, {index, count, step.name, false, process.get()});
         AsyncLoadProcessPtr returned = step.init ? step.init(process) : process;
         if (!returned) {
             GameDebug::LogErrorFormat("Start-up step {0} returned no process; waiting on the shared one", step.name);
             returned = process;
         }
         co_await engine::WaitEnumerator(std::make_shared<WatchedStep>(std::move(returned), step.name));
+        Tell(observer, {index, count, step.name, true, process.get()});
     }
 }
 

@@ -14,8 +14,13 @@
 // suspension when it is already done) and goes on with the next step once it reports done.
 // A step still not done after stepWarningSeconds() of real time is logged once, naming the step;
 // start-up keeps waiting for it.
+//
+// An observer, when given, hears of every step twice: as it begins (before its Init runs) and
+// once its wait is over. A failing observer is logged and start-up goes on.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -29,10 +34,22 @@ struct StartUpStep {
     std::function<AsyncLoadProcessPtr(AsyncLoadProcessPtr)> init;
 };
 
+// What an observer hears: step `index` of `count`, named `name`, beginning or done.
+struct StartUpProgress {
+    int32_t index = 0;
+    int32_t count = 0;
+    std::string_view name;
+    bool done = false;
+    // The shared process (its counter is the finished-step count the managers reported).
+    const AsyncLoadProcess* process = nullptr;
+};
+
 class StartUpRoutine {
 public:
+    using Observer = std::function<void(const StartUpProgress&)>;
+
     // Starts at once (the first step runs inside this call); adopt it with StartRoutine.
-    static engine::Routine Run(AsyncLoadProcessPtr process, std::vector<StartUpStep> steps);
+    static engine::Routine Run(AsyncLoadProcessPtr process, std::vector<StartUpStep> steps, Observer observer = {});
 
     // Real seconds after which a step still waiting is reported (default 30).
     static float stepWarningSeconds();

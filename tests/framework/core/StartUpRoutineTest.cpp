@@ -141,6 +141,29 @@ TEST_F(StartUpRoutineTest, AStepThatKeepsStartUpWaitingIsReportedOnceByName) {
     }
 }
 
+TEST_F(StartUpRoutineTest, TheObserverHearsEachStepBeginAndEndAndCannotBreakStartUp) {
+    AsyncLoadProcessPtr process = std::make_shared<AsyncLoadProcess>();
+    AsyncLoadProcessPtr held;
+    Trace heard;
+    engine::LogCapture log;
+    engine::Routine r = StartUpRoutine::Run(
+        process, {AtOnce(&trace, "Setting.Init"), Later(&trace, "Language.Init", &held), Untouched(&trace, "Mission.Init")},
+        [&](const StartUpProgress& p) {
+            heard.push_back(Frame(std::string(p.name) + (p.done ? " done " : " begins ") + std::to_string(p.index) + "/" +
+                                  std::to_string(p.count) + " counter " + std::to_string(static_cast<int>(p.process->currentProcess()))));
+            if (p.name == "Mission.Init" && !p.done) throw std::runtime_error("observer failed");
+        });
+    world.Step(0.1f);
+    held->SetComplete();
+    world.Step(0.1f);
+    EXPECT_TRUE(r.Done());
+    EXPECT_EQ(heard, (Trace{"Setting.Init begins 0/3 counter 0 f0", "Setting.Init done 0/3 counter 1 f0",
+                            "Language.Init begins 1/3 counter 1 f0", "Language.Init done 1/3 counter 2 f2",
+                            "Mission.Init begins 2/3 counter 2 f2", "Mission.Init done 2/3 counter 2 f2"}));
+    EXPECT_EQ(trace.back(), "Mission.Init f2");
+    EXPECT_TRUE(log.HasError("observer failed"));
+}
+
 TEST_F(StartUpRoutineTest, AFailingStepEndsStartUpWithALogEntry) {
     engine::LogCapture log;
     engine::Routine r = StartUpRoutine::Run(

@@ -1,0 +1,195 @@
+#include "Narrator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/native/NativeSide.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/core/EventCenter.h"
+#include "framework/core/FrameworkEventKey.h"
+#include "framework/core/Loading.h"
+#include "framework/ui/CommonPopup.h"
+#include "framework/ui/UIController.h"
+#include "game/level/GamePlay.h"
+
+namespace tomb {
+namespace {
+
+constexpr int kBarWidth = 20;
+// Steps that took less real time than this are summed up in one entry of the report.
+constexpr double kSmallStepMs = 1.0;
+
+std::string Bar(int32_t done, int32_t count) {
+    const int filled = count > 0 ? done * kBarWidth / count : kBarWidth;
+    return std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(kBarWidth - filled), '-');
+}
+
+std::string_view ShortClass(std::string_view className) {
+    const size_t dot = className.rfind('.');
+    return dot == std::string_view::npos ? className : className.substr(dot + 1);
+}
+
+// The gate's questions, with the answer the native side gives.
+void PrintNativeCall(const engine::NativeCall& call) {
+    const engine::NativeAnswers& answers = engine::NativeSide::Answers();
+    const std::string_view manager = ShortClass(call.className);
+    if (manager == "AntiaddictionManager") {
+        if (call.method == "IsRegistered") {
+            std::printf("gate: is the player registered under their real name? %s\n", answers.registered ? "yes" : "no");
+            return;
+        }
+        if (call.method == "ShowRealNameDialog") {
+            if (answers.loginState)
+                std::printf("gate: real-name dialog shown; the player answers \"%s\"\n", answers.loginState->c_str());
+            else
+                std::printf("gate: real-name dialog shown; it never answers\n");
+            return;
+        }
+        if (call.method == "GetUserType") {
+            std::printf("gate: play time left today? user type %d (%s)\n", answers.userType,
+                        answers.userType == 0 ? "yes" : "no: none left");
+            return;
+        }
+    }
+    std::printf("native: %s.%s\n", std::string(manager).c_str(), call.method.c_str());
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+    const engine::Text* t = text.Get();
+    return t ? t->text : std::string();
+}
+
+}  // namespace
+
+Narrator::Narrator() {
+    errorSink_ = engine::Log::AddSink([](const engine::LogEntry& e) {
+        if (e.level == engine::LogLevel::Error) std::printf("error: %s\n", e.text.c_str());
+    });
+    engine::Log::SetConsole(false);
+    engine::NativeSide::SetOnCall(PrintNativeCall);
+    subscriptions_.push_back(Game::GamePlay::onStartUpProgress().Subscribe(
+        [this](const Module::StartUpProgress& progress) { OnProgress(progress); }));
+    subscriptions_.push_back(Module::CommonPopup::onPopup.Subscribe([this](bool shown) {
+        if (shown) popupPending_ = true;
+    }));
+    using Module::FrameworkEventKey;
+    subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_OpenUI, [this](const std::string& win) {
+        OnWindow("opened", win);
+    }));
+    subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_CloseUI, [this](const std::string& win) {
+        OnWindow("closed", win);
+    }));
+    loadingOpenKey_ = Module::Loading::AddOpenCallback([](const std::string& style, const std::vector<std::any>&) {
+        std::printf("loading screen shown (%s) at %.2f s\n", style.c_str(), engine::Time::realtimeSinceStartup());
+    });
+    loadingCloseKey_ = Module::Loading::AddCloseCallback([](const std::string& style) {
+        std::printf("loading screen hidden (%s) at %.2f s\n", style.c_str(), engine::Time::realtimeSinceStartup());
+    });
+}
+
+Narrator::~Narrator() {
+    Module::Loading::RemoveOpenCallback(loadingOpenKey_);
+    Module::Loading::RemoveCloseCallback(loadingCloseKey_);
+    engine::NativeSide::SetOnCall(nullptr);
+    engine::Log::RemoveSink(errorSink_);
+    engine::Log::SetConsole(true);
+}
+
+void Narrator::Begin() {
+    began_ = Clock::now();
+    firstFrame_ = engine::Time::frameCount();
+    begun_ = true;
+}
+
+double Narrator::MsSince(Clock::time_point from) const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+void Narrator::OnProgress(const Module::StartUpProgress& progress) {
+    if (!progress.done) {
+        steps_.push_back({std::string(progress.name), Clock::now()});
+        return;
+    }
+    auto step = std::find_if(steps_.rbegin(), steps_.rend(), [&](const StepTime& s) { return s.name == progress.name; });
+    if (step != steps_.rend()) {
+        step->ms = MsSince(step->began);
+        step->done = true;
+    }
+    const int32_t finished = progress.index + 1;
+    std::printf("start-up [%s] %2d/%d %-22s frame %d, process counter %d\n", Bar(finished, progress.count).c_str(), finished,
+                progress.count, std::string(progress.name).c_str(), engine::Time::frameCount(),
+                progress.process ? static_cast<int>(progress.process->currentProcess()) : 0);
+}
+
+void Narrator::OnWindow(const char* what, const std::string& win) {
+    std::printf("window %s %s at %.2f s\n", win.c_str(), what, engine::Time::realtimeSinceStartup());
+    if (std::string_view(what) == "opened") ReportStartUp("the first window, " + win);
+}
+
+void Narrator::PrintMessageBox() {
+    const Module::CommonPopup* box = Module::CommonPopup::Instance();
+    if (!box) {
+        std::printf("message box shown (no box in the scene)\n");
+        return;
+    }
+    std::string buttons;
+    for (const Module::PopupCollect& slot : box->buttons) {
+        const engine::Button* button = slot.button.Get();
+        if (!button || !button->gameObject()->activeSelf()) continue;
+        buttons += " [" + TextOf(slot.noIconContent) + "]";
+    }
+    std::printf("message box: %s: %s%s\n", TextOf(box->title).c_str(), TextOf(box->content).c_str(), buttons.c_str());
+    ReportStartUp("the message box");
+}
+
+void Narrator::ReportStartUp(const std::string& firstSight) {
+    if (reported_ || !begun_) return;
+    reported_ = true;
+    const double totalMs = MsSince(began_);
+    const int32_t frames = engine::Time::frameCount() - firstFrame_;
+    std::printf("start-up took %d frames (%.2f s of game time) and %.1f ms of real time, from the first frame to %s\n",
+                frames, frames * engine::Time::unscaledDeltaTime(), totalMs, firstSight.c_str());
+    double inSteps = 0, small = 0;
+    std::string detail;
+    for (const StepTime& step : steps_) {
+        if (!step.done) continue;
+        inSteps += step.ms;
+        if (step.ms < kSmallStepMs) {
+            small += step.ms;
+            continue;
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "%s%s %.1f ms", detail.empty() ? "" : ", ", step.name.c_str(), step.ms);
+        detail += line;
+    }
+    std::printf("  in the steps: %s; the other steps %.1f ms together; outside the steps %.1f ms\n",
+                detail.empty() ? "none over 1 ms" : detail.c_str(), small, std::max(0.0, totalMs - inSteps));
+}
+
+std::optional<std::string> Narrator::MissingScreen() {
+    if (!Module::UIController::HasInstance()) return std::nullopt;
+    for (const Module::UIController::OpenInfo& info : Module::UIController::Instance().readyOpenWindow())
+        if (info.ui && !engine::Assets::Exists("Assets/Bundles/" + info.ui->path())) return info.ui->winName();
+    return std::nullopt;
+}
+
+bool Narrator::AfterFrame() {
+    if (popupPending_) {
+        popupPending_ = false;
+        PrintMessageBox();
+    }
+    if (const std::optional<std::string> missing = MissingScreen()) {
+        std::printf("the game opens the window \"%s\", a screen this build does not have yet", missing->c_str());
+        if (*missing == Game::GamePlay::MainUI) std::printf(" (the main menu comes with the game's screens)");
+        std::printf("; the run ends here\n");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tomb

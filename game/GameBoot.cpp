@@ -1,0 +1,38 @@
+#include "game/GameBoot.h"
+
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Texture.h"
+#include "engine/ui/UIComponents.h"
+#include "framework/audio/Audio.h"
+#include "framework/ui/ScreenServiceComponents.h"
+#include "framework/ui/UIFrameworkComponents.h"
+#include "framework/ui/WidgetComponents.h"
+#include "game/GameComponents.h"
+
+namespace Game {
+
+void GameBoot::RegisterComponents() {
+    engine::RegisterUIComponents();
+    Module::RegisterUIFrameworkComponents();
+    Module::RegisterWidgetComponents();
+    Module::Audio::RegisterComponents();
+    Module::RegisterScreenServiceComponents();
+    RegisterGameComponents();
+}
+
+void GameBoot::RegisterResources() {
+    engine::Resources::Register("RenderTexture/Bag", std::make_shared<engine::RenderTexture>("RenderTexture/Bag", 1024, 1024));
+    engine::Resources::Register("RenderTexture/Video",
+                                std::make_shared<engine::RenderTexture>("RenderTexture/Video", 1280, 720));
+}
+
+engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {
+    RegisterComponents();
+    RegisterResources();
+    return engine::Assets::LoadSceneAsync(BootScene, engine::LoadSceneMode::Single);
+}
+
+}  // namespace Game

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Black-box: tombgame boots the game on an empty data folder (a first start), then again on the
+# same folder (a second start). The databases must open with the sqlcipher tool and the content's
+# passphrase and hold the player rows; the second start keeps the player and counts itself.
+set -euo pipefail
+tombgame=$1
+settings=$2
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+expect_line() {  # output, fixed text
+    grep -qF -- "$2" <<<"$1" || fail "no line with '$2'"
+}
+passphrase=${TOMB_SETTING_SqlPassword:-$(sed -n 's/^ *"SqlPassword": *"\([^"]*\)".*/\1/p' "$settings")}
+[ -n "$passphrase" ] || fail "no SqlPassword in $settings"
+query() {  # database, SQL: prints the last line of the answer
+    sqlcipher "$dir/$1" "PRAGMA key = '$passphrase'; $2" | tail -n 1
+}
+
+echo "== first start"
+first=$("$tombgame" --data "$dir" --seconds 20)
+echo "$first"
+expect_line "$first" "start-up [####################] 19/19 GamePlay.StartGame"
+expect_line "$first" "gate: is the player registered under their real name? yes"
+expect_line "$first" "gate: play time left today? user type 0 (yes)"
+expect_line "$first" "window OpenAppUI opened"
+expect_line "$first" "start-up took"
+expect_line "$first" "the game opens the window \"MainUI\", a screen this build does not have yet"
+grep -q "^error:" <<<"$first" && grep "^error:" <<<"$first" | grep -vqF "安卓手机配置" && fail "errors in the first start"
+
+for db in Config.db Data.db prefs.json; do
+    [ -f "$dir/$db" ] || fail "$db missing after the first start"
+done
+[ "$(query Data.db 'SELECT count(*) FROM PlayerInfoSaveData;')" = 1 ] || fail "no first-start row"
+[ "$(query Data.db 'SELECT userType FROM PlayerSaveData WHERE ID = 1;')" = 1 ] || fail "userType not written"
+[ "$(query Config.db 'SELECT count(*) FROM sqlite_master;')" -gt 0 ] || fail "Config.db holds no tables"
+created=$(query Data.db 'SELECT creatDataTime FROM PlayerInfoSaveData;')
+device=$(sed -n 's/^ *"deviceUniqueIdentifier": *"\([^"]*\)".*/\1/p' "$dir/prefs.json")
+grep -q '"EnterGameCount": 1' "$dir/prefs.json" || fail "the first start is not counted"
+
+echo "== second start (the native side would now refuse play time: it must not be asked)"
+second=$("$tombgame" --data "$dir" --seconds 20 --answer "userType 2")
+echo "$second"
+expect_line "$second" "window OpenAppUI opened"
+grep -qF "gate: play time left today?" <<<"$second" && fail "the play-time question was asked again"
+[ "$(query Data.db 'SELECT creatDataTime FROM PlayerInfoSaveData;')" = "$created" ] || fail "the first-start row changed"
+[ "$(query Data.db 'SELECT count(*) FROM PlayerInfoSaveData;')" = 1 ] || fail "a second first-start row"
+grep -q "\"deviceUniqueIdentifier\": \"$device\"" "$dir/prefs.json" || fail "the device hash changed"
+grep -q '"EnterGameCount": 2' "$dir/prefs.json" || fail "the second start is not counted"
+
+echo "== a player refusing the real-name check quits"
+refused=$("$tombgame" --data "$dir" --seconds 20 --answer "registered false" --answer "loginState 1")
+echo "$refused"
+expect_line "$refused" "gate: real-name dialog shown; the player answers \"1\""
+expect_line "$refused" "quit requested"
+grep -qF "window OpenAppUI opened" <<<"$refused" && fail "a window opened after the refusal"
+echo "boot test passed"
