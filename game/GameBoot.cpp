@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/audio/Audio.h"
 #include "framework/ui/ScreenServiceComponents.h"
@@ -16,6 +17,7 @@ namespace Game {
 
 void GameBoot::RegisterComponents() {
     engine::RegisterUIComponents();
+    engine::RegisterTimelineComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/Config.h"
+#include "game/commerce/GateScreenComponents.h"
 #include "game/level/GamePlay.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
         .Setter("renderData", [](GamePlay& g, const engine::Json& v, const engine::FieldContext& c) {
             return ReadAsset(g.renderData, v, c);
         });
+    RegisterGateScreenComponents();
 }
 
 }  // namespace Game

@@ -75,7 +75,9 @@ TEST_F(GamePlayStartUpTest, FreshFolderRunsEveryStepInOrderAndOpensTheOpeningScr
     EXPECT_EQ(names, kStepOrder);
     for (size_t i = 0; i < steps.size(); ++i) {
         EXPECT_GE(steps[i].ended, steps[i].began) << steps[i].name;
-        if (i > 0) EXPECT_EQ(steps[i].began, steps[i - 1].ended) << steps[i].name << " begins when the step before is done";
+        if (i > 0) {
+            EXPECT_EQ(steps[i].began, steps[i - 1].ended) << steps[i].name << " begins when the step before is done";
+        }
     }
     // Work done inside Init does not hold start-up; loads do, and the first screen waits for the
     // scene and the gate.
@@ -108,7 +110,6 @@ TEST_F(GamePlayStartUpTest, FreshFolderRunsEveryStepInOrderAndOpensTheOpeningScr
 TEST_F(GamePlayStartUpTest, TheOpeningScreensContinuationOpensTheMainMenu) {
     BootToOpeningScreen();
     OpeningScreen()->TimelineComplete();
-    Frames(1);
     const auto& queued = Module::UIController::Instance().readyOpenWindow();
     ASSERT_FALSE(queued.empty());
     EXPECT_EQ(queued.front().ui->winName(), "MainUI");
@@ -142,8 +143,7 @@ TEST_P(GatePathTest, EndsAsTheAnswersSay) {
     EXPECT_EQ(GateCalls(), c.calls);
     EXPECT_EQ(Opened("OpenAppUI"), c.opensScreen);
     EXPECT_EQ(GamePlay::Instance()->process->IsDone(), c.opensScreen) << "start-up ends only with the first window";
-    if (!c.quits) EXPECT_FALSE(engine::Application::IsQuitRequested());
-    if (c.quits) EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(engine::Application::IsQuitRequested(), c.quits);
     if (!c.showsNoTimeBox) return;
 
     // Only the message box is shown: the loading screen is gone, no window opened, and its one
