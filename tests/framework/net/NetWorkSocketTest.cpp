@@ -73,9 +73,9 @@ TEST_F(NetWorkSocketTest, MessagesAreRaisedUnderTheDecimalTextOfTheirNumber) {
     ConnectClient();
     for (const uint16_t n : {uint16_t{7}, uint16_t{0}, uint16_t{1001}, uint16_t{65535}, uint16_t{8}})
         ASSERT_TRUE(server.Send(ServerFrame(n, Bytes{static_cast<uint8_t>(n)})));
-    ASSERT_TRUE(PumpUntilReceived(4));
+    // The last frame has nobody listening: wait until it was raised too.
+    ASSERT_TRUE(PumpUntil([this] { client.Update(); }, [this] { return received.size() >= 4 && EventCenter::HasEvent("8"); }));
     EXPECT_EQ(received, (std::vector<Message>{{7, {7}}, {0, {0}}, {1001, {0xE9}}, {65535, {0xFF}}}));
-    EXPECT_TRUE(EventCenter::HasEvent("8"));  // raised with nobody listening
 }
 
 TEST_F(NetWorkSocketTest, FramesSplitAtEveryByteBoundary) {
