@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/AssetField.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioClipAsset.h"
@@ -17,8 +18,7 @@ bool ReadClip(AudioSource& source, const Json& value, const FieldContext& contex
         return true;
     }
     if (!value.is_string()) return false;
-    std::string address = value.get<std::string>();
-    if (address.rfind("Assets/", 0) != 0) address = "Assets/Bundles/" + address;
+    const std::string address = AssetAddress(value.get<std::string>());
     auto asset = Assets::Load<AudioClipAsset>(address);
     if (!asset) {
         context.Error("no audio clip at '" + address + "'");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -12,16 +12,7 @@ namespace engine {
 namespace {
 
 bool ReadPlayable(PlayableDirector& director, const Json& value, const FieldContext& context) {
-    if (value.is_null()) {
-        director.playableAsset.reset();
-        return true;
-    }
-    if (!value.is_string()) return false;
-    std::string address = value.get<std::string>();
-    if (address.rfind("Assets/", 0) != 0) address = "Assets/Bundles/" + address;
-    director.playableAsset = Assets::Load<TimelineAsset>(address);
-    if (!director.playableAsset) context.Error("no timeline at '" + address + "'");
-    return true;
+    return ReadAssetField(director.playableAsset, value, context, "timeline");
 }
 
 // An enumeration by its number, refused outside 0..last (the player switches over every value).

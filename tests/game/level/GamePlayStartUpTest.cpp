@@ -14,11 +14,13 @@
 #include "BootWorld.h"
 #include "engine/core/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/core/Config.h"
 #include "framework/core/Loading.h"
 #include "framework/data/GameInfo.h"
 #include "framework/data/PlayerInfo.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/PlayerSaveTables.h"
+#include "framework/native/Channel.h"
 #include "framework/ui/CommonPopup.h"
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
@@ -105,6 +107,25 @@ TEST_F(GamePlayStartUpTest, FreshFolderRunsEveryStepInOrderAndOpensTheOpeningScr
     Frames(2);
     EXPECT_FALSE(LoadingFrozen());
     EXPECT_TRUE(GamePlay::Instance()->firstGame);
+}
+
+TEST_F(GamePlayStartUpTest, TheBootSceneBuildsTheEntryWithItsConfigurationAndKeepAliveObjects) {
+    Boot();
+    Frames(1);
+    GamePlay* entry = GamePlay::Instance();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->config(), nullptr);
+    EXPECT_EQ(entry->config()->channel, Module::ChannelType::TapTap);
+    EXPECT_EQ(Module::Channel::channel(), Module::ChannelType::TapTap) << "the channel comes from the configuration";
+    ASSERT_NE(entry->renderData, nullptr);
+    EXPECT_EQ(entry->renderData->rendererFeatures.size(), 3u);
+    EXPECT_TRUE(entry->firstGame);
+    EXPECT_FALSE(entry->GMUI);
+    // The entry outlives the boot scene: "UIScene" replaces it, the audio service's objects stay.
+    ASSERT_TRUE(RunUntil([this] { return Opened("OpenAppUI"); }));
+    EXPECT_EQ(GamePlay::Instance(), entry);
+    EXPECT_NE(world->Find("GamePlay/Audio/Music"), nullptr);
+    EXPECT_NE(world->Find("UIRoot"), nullptr);
 }
 
 TEST_F(GamePlayStartUpTest, TheOpeningScreensContinuationOpensTheMainMenu) {
