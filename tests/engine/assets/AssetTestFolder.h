@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -17,9 +19,7 @@ namespace engine::Testing {
 class AssetTestFolder : public ::testing::Test {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombassets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombassets").path();
         Assets::Reset();
         Assets::SetRoots({root / "Bundles"});
         world = std::make_unique<World>();
@@ -29,8 +29,7 @@ public:
         world.reset();
         Assets::Reset();
         ComponentRegistry::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     // Writes a file below the bundle folder at its bundle path ("UI/A.prefab").
@@ -44,6 +43,7 @@ public:
         for (int i = 0; i < n; ++i) world->Step(1.0f / 30.0f);
     }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
     std::unique_ptr<World> world;
 };

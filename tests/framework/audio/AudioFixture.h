@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioEngine.h"
@@ -38,9 +40,7 @@ namespace Module::Testing {
 class AudioFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombaudio-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombaudio").path();
         ResetAll();
         engine::Paths::SetPersistentData(root);
         engine::Paths::SetContent(std::filesystem::path(TOMB_SOURCE_DIR) / "content");
@@ -86,8 +86,7 @@ public:
     void TearDown() override {
         world.reset();
         ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     static void ResetAll() {
@@ -129,6 +128,7 @@ public:
         ASSERT_NE(play->source(), nullptr);
     }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
     std::unique_ptr<engine::World> world;
     Audio* globle = nullptr;

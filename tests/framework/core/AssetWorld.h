@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Paths.h"
@@ -30,9 +32,7 @@ namespace Module::Testing {
 class AssetWorld : public ::testing::Test {
 public:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombworld-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombworld").path();
         ResetAll();
         engine::Paths::SetPersistentData(root);
         engine::Paths::SetContent(std::filesystem::path(TOMB_SOURCE_DIR) / "content");
@@ -44,8 +44,7 @@ public:
     void TearDown() override {
         world.reset();
         ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     static void ResetAll() {
@@ -69,6 +68,7 @@ public:
         for (int i = 0; i < n; ++i) world->Step(1.0f / 30.0f);
     }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
     std::unique_ptr<engine::World> world;
 };

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -14,9 +16,7 @@ namespace {
 class ContentSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombsettings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombsettings").path();
         engine::Paths::SetContent(root);
         std::ofstream(root / "settings.json") << R"({"Alpha": "first-value", "Number": 5})";
     }
@@ -24,8 +24,9 @@ protected:
         unsetenv(ContentSettings::EnvironmentName("Alpha").c_str());
         ContentSettings::Reset();
         engine::Paths::SetContent("content");
-        std::filesystem::remove_all(root);
+        folder.reset();
     }
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
 };
 

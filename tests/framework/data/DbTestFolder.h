@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/core/Paths.h"
 #include "framework/core/ContentSettings.h"
 #include "framework/data/DataMgr.h"
@@ -17,9 +19,7 @@ namespace Module::Testing {
 class DbTestFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombdb-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombdb").path();
         engine::Paths::SetPersistentData(root / "persistent");
         engine::Paths::SetPackagedData(root / "packaged");
         std::filesystem::create_directories(root / "persistent");
@@ -32,8 +32,7 @@ protected:
         SqlData::Reset();
         ContentSettings::Reset();
         unsetenv(ContentSettings::EnvironmentName("SqlPassword").c_str());
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     // The passphrase of the content settings.
@@ -57,6 +56,7 @@ protected:
         return SqlConnection::Open(root / name, SqlOpenFlag::ReadWrite | SqlOpenFlag::Create, Passphrase());
     }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
 };
 

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "TempFolder.h"
 #include "TestServer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -25,9 +27,7 @@ class HttpTestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombhttp-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombhttp").path();
         engine::Paths::SetPersistentData(root / "persistent");
         std::filesystem::create_directories(root / "persistent");
         engine::Time::SetFixedDeltaTime(0.0f);
@@ -40,8 +40,7 @@ protected:
         NetWorkHttp::LoadingScreen() = {};
         NetWorkHttp::WebOpener() = nullptr;
         if (NetWorkHttp::HasInstance()) NetWorkHttp::Instance().Dispose();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     void Frame() { world.Step(1.0f / 30.0f); }
@@ -59,6 +58,7 @@ protected:
 
     NetWorkHttp& http() { return NetWorkHttp::Instance(); }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
     TestServer server;
     engine::World world;

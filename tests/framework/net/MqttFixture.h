@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -34,9 +35,7 @@ public:
 
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tombmqtt-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = folder.emplace("tombmqtt").path();
         world.emplace();
         engine::Time::SetFixedDeltaTime(0.0f);
     }
@@ -50,8 +49,7 @@ protected:
         ServicePlatform::Reset();
         MqttServiceClient::SetReachabilityTest(nullptr);
         ContentSettings::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
+        folder.reset();
     }
 
     // Writes the settings for a broker on 127.0.0.1:port and reads them from now on.
@@ -102,6 +100,7 @@ protected:
         return true;
     }
 
+    std::optional<tomb::testing::TempFolder> folder;
     std::filesystem::path root;
     engine::LogCapture log;
     std::optional<engine::World> world;
