@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     engine::Paths::SetPackagedData(TOMB_PACKAGED_DIR);
     Module::ContentSettings::SetFile(std::filesystem::path(TOMB_CONTENT_DIR) / "settings.json");
 
+    // The world first: it starts the clock and the input afresh.
+    engine::World world;
     // The headless native side: the managers answer from the native script and the answers.
     engine::NativeSide::Install();
     if (!options->nativeFile.empty() && !engine::NativeScript::ApplyFile(options->nativeFile, &error))
@@ -116,7 +118,6 @@ int main(int argc, char** argv) {
     if (options->seconds) limit = static_cast<int64_t>(std::ceil(*options->seconds / kFrameStep - 1e-6));
     const bool untilQuit = !options->frames && !options->seconds;
 
-    engine::World world;
     tomb::Narrator narrator;
     // The launch: every stored component type, the built-in resources, and the boot scene whose
     // entry component runs the start-up.

@@ -53,6 +53,16 @@ grep -qF "gate: play time left today?" <<<"$second" && fail "the play-time quest
 grep -q "\"deviceUniqueIdentifier\": \"$device\"" "$dir/prefs.json" || fail "the device hash changed"
 grep -q '"EnterGameCount": 2' "$dir/prefs.json" || fail "the second start is not counted"
 
+echo "== the notice panel, open for 2 s of the opening cut-scene, holds the cut-scene that long"
+printf '2 tap UIRoot/Canvas/Windows/OpenAppUI/TipBtn\n4 tap UIRoot/Canvas/Windows/OpenAppUI/TipWindow/Close\n' >"$dir/notice.script"
+notice=$("$tombgame" --data "$dir" --script "$dir/notice.script")
+echo "$notice"
+expect_line "$notice" "tap UIRoot/Canvas/Windows/OpenAppUI/TipBtn at 2.00 s"
+expect_line "$notice" "tap UIRoot/Canvas/Windows/OpenAppUI/TipWindow/Close at 4.00 s"
+plain=$(grep -o '^ran [0-9]* frames' <<<"$second" | grep -o '[0-9]*')
+held=$(grep -o '^ran [0-9]* frames' <<<"$notice" | grep -o '[0-9]*')
+[ "$held" -eq $((plain + 60)) ] || fail "the cut-scene ended after $held frames, not $((plain + 60))"
+
 echo "== a player refusing the real-name check quits"
 refused=$("$tombgame" --data "$dir" --seconds 20 --answer "registered false" --answer "loginState 1")
 echo "$refused"
