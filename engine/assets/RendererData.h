@@ -17,7 +17,6 @@ namespace engine {
 struct RendererFeature {
     std::string name;
     bool isActive = true;
-    void SetActive(bool active) { isActive = active; }
 };
 
 class RendererData final : public Asset {

@@ -66,9 +66,6 @@ public:
     // English <-> Chinese; any other language is left as it is.
     void ChangeLanguage();
 
-    // The start-up steps in their fixed order (step 19, the routine's end, has no entry).
-    std::vector<Module::StartUpStep> StartSteps();
-
     // Hears every start-up step begin and end (the runner prints the progress). Static, so it can
     // be subscribed to before the boot scene creates the entry.
     static Module::Delegate<const Module::StartUpProgress&>& onStartUpProgress();
@@ -80,6 +77,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The start-up steps in their fixed order (step 19, the routine's end, has no entry).
+    std::vector<Module::StartUpStep> StartSteps();
     void DeveloperKeys();
     // Going from GMUI on to off: every object below the "GameUI" view but the view's own object
     // and those named "RightJoyStick" is deactivated, then each "RightJoyStick"'s parent shown.
