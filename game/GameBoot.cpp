@@ -8,6 +8,7 @@
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/audio/Audio.h"
+#include "framework/ui/RenderTexture.h"
 #include "framework/ui/ScreenServiceComponents.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "framework/ui/WidgetComponents.h"
@@ -26,9 +27,11 @@ void GameBoot::RegisterComponents() {
 }
 
 void GameBoot::RegisterResources() {
-    engine::Resources::Register("RenderTexture/Bag", std::make_shared<engine::RenderTexture>("RenderTexture/Bag", 1024, 1024));
-    engine::Resources::Register("RenderTexture/Video",
-                                std::make_shared<engine::RenderTexture>("RenderTexture/Video", 1280, 720));
+    using Module::RenderTexture;
+    engine::Resources::Register(RenderTexture::kCommonPath,
+                                std::make_shared<engine::RenderTexture>(RenderTexture::kCommonPath, 1024, 1024));
+    engine::Resources::Register(RenderTexture::kVideoPath,
+                                std::make_shared<engine::RenderTexture>(RenderTexture::kVideoPath, 1280, 720));
 }
 
 engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {

@@ -152,10 +152,12 @@ AsyncLoadProcessPtr GamePlay::StartGame(AsyncLoadProcessPtr process) {
         entry->gate_ = seq;
         std::weak_ptr<Module::RunTimeSequence> weak = seq;
         seq->Add(std::make_shared<Module::RunTimeAction>([self, weak] {
-            if (GamePlay* e = self.Get(); e && !weak.expired()) e->ShiMing(weak.lock());
+            GamePlay* e = self.Get();
+            if (auto s = weak.lock(); s && e) e->ShiMing(s);
         }));
         seq->Add(std::make_shared<Module::RunTimeAction>([self, weak] {
-            if (GamePlay* e = self.Get(); e && !weak.expired()) e->FangChenMi(weak.lock());
+            GamePlay* e = self.Get();
+            if (auto s = weak.lock(); s && e) e->FangChenMi(s);
         }));
         seq->OnComplete([self, process] {
             GamePlay* e = self.Get();
