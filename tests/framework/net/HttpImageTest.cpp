@@ -123,12 +123,13 @@ TEST_F(HttpImageTest, TheCacheHitIsReadFromDiskInALaterFrame) {
 
 TEST_F(HttpImageTest, AddressesWithTheSameHashNeverGetEachOthersImage) {
     server.Start();
-    // Two addresses of this server whose hashes collide.
+    // Two addresses of this server whose hashes collide and whose images differ (the server's
+    // port changes which pair collides first).
     std::unordered_map<int32_t, int32_t> seen;
     std::string a, b;
     for (int32_t i = 1; i < 4000000 && a.empty(); ++i) {
         auto [it, added] = seen.emplace(ImageCache::Hash(server.Url("/pic/" + std::to_string(i))), i);
-        if (!added) {
+        if (!added && it->second % 251 != i % 251) {
             a = server.Url("/pic/" + std::to_string(it->second));
             b = server.Url("/pic/" + std::to_string(i));
         }
