@@ -15,6 +15,8 @@
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
+//      animators     the world's AnimatorSystem (engine/animation): each active animator moves, in
+//                    creation order; after the agents' moves
 //   9. late updates  LateUpdate in execution order
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
@@ -34,6 +36,7 @@
 
 namespace engine {
 
+class AnimatorSystem;
 class TweenManager;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
@@ -98,6 +101,8 @@ public:
 
     // The world's tweens (engine/tween/TweenManager.h), updated at phase 8.
     TweenManager& tweens() { return *tweenManager_; }
+    // The world's animators (engine/animation/AnimatorSystem.h), moved after the tweens.
+    AnimatorSystem& animators() { return *animators_; }
 
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
@@ -162,6 +167,7 @@ private:
     WaitQueue frameWaits_;
     WaitQueue endOfFrameWaits_;
     std::unique_ptr<TweenManager> tweenManager_;
+    std::unique_ptr<AnimatorSystem> animators_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 
