@@ -74,15 +74,15 @@ void Animator::Warn(std::string_view text) const {
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     if (controller == controller_) return;
     // The states playing stop first, under the old controller; a hook that swaps again wins.
-    const std::shared_ptr<AnimatorController> keep = controller_;
     const uint64_t generation = ++generation_;
     for (size_t i = 0; i < layers_.size(); ++i) {
-        Layer& layer = *layers_[i];
+        Layer& layer = layers_[i];
         const auto index = static_cast<int32_t>(i);
         if (layer.current.entered && !Exit(index, layer.current, generation)) return;
         if (layer.inTransition && layer.next.entered && !Exit(index, layer.next, generation)) return;
     }
-    for (auto& layer : layers_) retired_.push_back(std::move(layer));
+    retired_.push_back(std::move(layers_));  // the layers keep their places while retired
+    if (controller_) retiredControllers_.push_back(controller_);  // hooks running may still read it
     layers_.clear();
     behaviours_.clear();
     values_.clear();
@@ -90,24 +90,30 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
     if (controller_) {
         for (const AnimatorControllerParameter& p : controller_->parameters())
             values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-        for (const AnimatorControllerLayer& source : controller_->layers()) {
-            auto layer = std::make_unique<Layer>();
-            layer->weight = layers_.empty() ? 1.0f : source.defaultWeight;
-            layer->current.state = source.defaultState;
-            layer->behaviours.resize(source.states.size());
+        layers_.resize(controller_->layers().size());
+        for (size_t i = 0; i < layers_.size(); ++i) {
+            const AnimatorControllerLayer& source = controller_->layers()[i];
+            Layer& layer = layers_[i];
+            layer.def = &source;
+            layer.weight = i == 0 ? 1.0f : source.defaultWeight;
+            layer.current = StartClock(static_cast<int32_t>(i), source.defaultState, 0);
+            layer.behaviours.resize(source.states.size());
             for (size_t s = 0; s < source.states.size(); ++s)
                 for (const AnimatorStateBehaviour& b : source.states[s].behaviours) {
-                    layer->behaviours[s].push_back(b.clone(*b.prototype));
-                    behaviours_.push_back(layer->behaviours[s].back().get());
+                    layer.behaviours[s].push_back(b.clone(*b.prototype));
+                    behaviours_.push_back(layer.behaviours[s].back().get());
                 }
-            layers_.push_back(std::move(layer));
         }
     }
     FreeRetired();
 }
 
+int32_t Animator::layerCount() const { return static_cast<int32_t>(layers_.size()); }
+
 void Animator::FreeRetired() {
-    if (callbackDepth_ == 0) retired_.clear();
+    if (callbackDepth_ != 0 || moving_ != 0 || (retired_.empty() && retiredControllers_.empty())) return;
+    retired_.clear();
+    retiredControllers_.clear();
 }
 
 // ---- layers ----
@@ -117,7 +123,7 @@ float Animator::GetLayerWeight(int32_t layer) const {
         Warn("no layer " + std::to_string(layer));
         return 0;
     }
-    return layers_[static_cast<size_t>(layer)]->weight;
+    return layers_[static_cast<size_t>(layer)].weight;
 }
 
 void Animator::SetLayerWeight(int32_t layer, float weight) {
@@ -126,7 +132,7 @@ void Animator::SetLayerWeight(int32_t layer, float weight) {
         return;
     }
     if (layer == 0) return;
-    layers_[static_cast<size_t>(layer)]->weight = std::clamp(weight, 0.0f, 1.0f);
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 // ---- parameters ----
@@ -209,7 +215,7 @@ void Animator::Ask(std::string_view what, std::string_view stateName, int32_t la
         Warn(std::string(what) + ": state '" + std::string(stateName) + "' could not be found");
         return;
     }
-    Pending& pending = layers_[static_cast<size_t>(layer)]->pending;
+    Pending& pending = layers_[static_cast<size_t>(layer)].pending;
     pending = call;
     pending.set = true;
     pending.state = state;
@@ -238,7 +244,7 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
 }
 
 bool Animator::IsInTransition(int32_t layer) const {
-    return layer >= 0 && layer < layerCount() && layers_[static_cast<size_t>(layer)]->inTransition;
+    return layer >= 0 && layer < layerCount() && layers_[static_cast<size_t>(layer)].inTransition;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
@@ -246,7 +252,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
         Warn("GetCurrentAnimatorStateInfo: no layer " + std::to_string(layer));
         return {};
     }
-    return InfoOf(layer, layers_[static_cast<size_t>(layer)]->current);
+    return InfoOf(layers_[static_cast<size_t>(layer)].current);
 }
 
 // ---- the clip over the state machine ----

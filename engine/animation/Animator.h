@@ -27,7 +27,8 @@
 // new one starts; an any-state transition never fires towards the state already playing; asking
 // for a parameter or state the controller lacks logs a warning (the information channel) unless
 // `logWarnings` is off; an animator on an inactive object, or disabled, stands still and keeps
-// its state.
+// its state; a negative speed stands still too (clocks never run backwards); destroying an
+// animator stops its states without OnStateExit.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ public:
     // Stored fields.
     float speed = 1;  // multiplies every state's time
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-    bool applyRootMotion = false;  // kept for the callers; nothing moves headless
+    bool applyRootMotion = true;  // kept for the callers; nothing moves headless
     bool logWarnings = true;
 
     // The state machine; a new one starts over: its layers at their default states (entered at
@@ -72,7 +73,7 @@ public:
     void SetController(std::shared_ptr<AnimatorController> controller);
 
     // Layers (0 without a controller). Layer 0's weight is always 1; others are clamped to 0..1.
-    int32_t layerCount() const { return static_cast<int32_t>(layers_.size()); }
+    int32_t layerCount() const;
     float GetLayerWeight(int32_t layer) const;
     void SetLayerWeight(int32_t layer, float weight);
 
@@ -142,8 +143,8 @@ private:
         bool b = false;
     };
 
-    // The animator phase (AnimatorSystem).
-    void Move();
+    // The animator phase (AnimatorSystem), with the frame's scaled and unscaled time.
+    void Move(float scaledDelta, float unscaledDelta);
     uint64_t creationSerial() const { return creationSerial_; }
 
     // Parameters.
@@ -159,24 +160,33 @@ private:
     bool Switch(int32_t index, int32_t state, double offset, uint64_t generation);
     bool Begin(int32_t index, int32_t state, double duration, bool fixed, double offset, bool measureDestination,
                uint64_t generation);
-    bool Advance(int32_t index, Clock& clock, double dt, double& moved, uint64_t generation);
-    bool FireEvents(const AnimatorMotion& motion, double from, double to, bool first, uint64_t generation);
+    Clock StartClock(int32_t index, int32_t state, double offset) const;
+    bool Advance(Clock& clock, double dt, double& moved, uint64_t generation);
+    bool FireEvents(const AnimatorMotion& motion, const AnimationClip& clip, double from, double to, bool first,
+                    uint64_t generation);
+    bool FireFromCursor(Clock& clock, uint64_t generation);
+    static void SeekEvents(Clock& clock, bool fromIncluded);
+    bool Interrupted(Clock& clock, uint64_t generation);
+    static void AimCursor(Clock& clock);
     bool TestTransitions(int32_t index, uint64_t generation);
     bool StartTransition(int32_t index, const AnimatorStateTransition& transition, uint64_t generation);
     bool Enter(int32_t index, Clock& clock, uint64_t generation);
     bool Exit(int32_t index, Clock& clock, uint64_t generation);
+    bool RunStateHooks(int32_t index, const Clock& clock, bool enter, uint64_t generation);
     bool Deliver(const AnimationEvent& event, std::string_view clip, uint64_t generation);
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
-    bool ExitTimeReached(const AnimatorStateTransition& transition, int32_t index, const Clock& clock) const;
-    AnimatorStateInfo InfoOf(int32_t index, const Clock& clock) const;
-    // A state's length by the current blend parameter, and its heaviest motion.
-    double LengthOf(const AnimatorState& state) const;
-    const AnimatorMotion& HeaviestOf(const AnimatorState& state) const;
-    const AnimatorState& StateOf(int32_t index, const Clock& clock) const;
+    bool ExitTimeReached(const AnimatorStateTransition& transition, const Clock& clock) const;
+    AnimatorStateInfo InfoOf(const Clock& clock) const;
+    // A clock's length by the current blend parameter, its heaviest motion (with its clip) and
+    // whether that clip loops.
+    double LengthOf(const Clock& clock) const;
+    const AnimatorMotion& HeaviestOf(const Clock& clock, const AnimationClip*& clip) const;
+    bool LoopsOf(const Clock& clock) const;
     // False once a hook destroyed the animator or swapped its controller, or (in the phase)
     // deactivated or disabled it or played a clip over it.
     bool StillRunning(uint64_t generation) const;
-    // Frees the layers of swapped controllers once no hook of theirs is running.
+    // Frees the layers and assets of swapped controllers once no hook of theirs is running and
+    // the phase is over.
     void FreeRetired();
     void Warn(std::string_view text) const;
 
@@ -184,8 +194,9 @@ private:
     std::shared_ptr<AnimatorController> controller_;
     uint64_t generation_ = 0;  // changes with every controller swap
     std::vector<Value> values_;
-    std::vector<std::unique_ptr<Layer>> layers_;
-    std::vector<std::unique_ptr<Layer>> retired_;  // a swapped controller's, until its hooks return
+    std::vector<Layer> layers_;
+    std::vector<std::vector<Layer>> retired_;  // a swapped controller's, until its hooks return
+    std::vector<std::shared_ptr<AnimatorController>> retiredControllers_;
     int32_t callbackDepth_ = 0;                     // hooks of behaviours and receivers running
     std::vector<StateMachineBehaviour*> behaviours_;  // every layer's, state by state
     std::vector<std::string> unreceived_;  // functions already reported without a receiver

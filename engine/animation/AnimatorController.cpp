@@ -167,6 +167,10 @@ private:
             for (const Json& b : List(s, "behaviours", where)) ReadBehaviour(b, state, where);
         if (s.contains("transitions"))
             for (const Json& t : List(s, "transitions", where)) state.transitions.push_back(ReadTransition(t, layer, where, false));
+        for (const AnimatorStateTransition& t : state.transitions) {
+            if (t.hasExitTime) state.earliestExitTime = std::min(state.earliestExitTime, t.exitTime);
+            else state.anyWithoutExitTime = true;
+        }
     }
 
     void ReadBlendTree(const Json& tree, AnimatorState& state, const std::string& stateWhere) {

@@ -33,6 +33,7 @@
 // left out, as unknown component types are in object trees.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,10 @@ struct AnimatorState {
     std::vector<AnimatorMotion> motions;  // one clip, or the blend tree's children by threshold
     std::vector<AnimatorStateBehaviour> behaviours;
     std::vector<AnimatorStateTransition> transitions;
+    // Of the transitions: the lowest exit time (infinity for none), and whether any waits on
+    // conditions alone (the phase skips the tests until one could hold).
+    float earliestExitTime = std::numeric_limits<float>::infinity();
+    bool anyWithoutExitTime = false;
 
     bool isBlendTree() const { return blendParameter >= 0; }
 };

@@ -11,6 +11,15 @@ namespace engine {
 // One playing state of a layer.
 struct Animator::Clock {
     int32_t state = -1;
+    const AnimatorState* def = nullptr;  // the state in the controller
+    const AnimationClip* clip = nullptr; // its clip (a blend tree: its first child's)
+    double invLength = 0;                // 1 / the clip's length (one-clip states; 0 for none)
+    float speed = 1;                     // the state's speed, times *speedValue (its parameter or 1)
+    const float* speedValue = nullptr;
+    double testFrom = 0;                 // normalised time before which no transition can hold
+    int64_t pass = 0;                    // one-clip states: the pass of a looping clip, the next
+    size_t cursor = 0;                   // event of the list not yet fired and where it lies
+    double nextEventAt = 0;              // (seconds of the clock; infinity: none left)
     double normalizedTime = 0;
     bool entered = false;  // OnStateEnter ran
     bool updated = false;  // advanced at least once: its start time no longer fires
@@ -31,6 +40,7 @@ struct Animator::Pending {
 };
 
 struct Animator::Layer {
+    const AnimatorControllerLayer* def = nullptr;  // the layer in the controller
     float weight = 0;
     Clock current;
     Clock next;  // the destination, while in transition

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -11,7 +12,6 @@
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -47,39 +47,68 @@ bool Animator::StillRunning(uint64_t generation) const {
 
 // ---- the state machine's shape ----
 
-const AnimatorState& Animator::StateOf(int32_t index, const Clock& clock) const {
-    return controller_->layers()[static_cast<size_t>(index)].states[static_cast<size_t>(clock.state)];
+Animator::Clock Animator::StartClock(int32_t index, int32_t state, double offset) const {
+    Clock clock;
+    clock.state = state;
+    clock.def = &controller_->layers()[static_cast<size_t>(index)].states[static_cast<size_t>(state)];
+    clock.clip = &controller_->animationClips()[static_cast<size_t>(clock.def->motions.front().clip)];
+    clock.normalizedTime = offset;
+    const AnimatorState& def = *clock.def;
+    static const float kOne = 1.0f;
+    clock.speed = def.speed;
+    clock.speedValue = def.speedParameter >= 0 ? &values_[static_cast<size_t>(def.speedParameter)].f : &kOne;
+    if (!def.isBlendTree()) {
+        clock.invLength = clock.clip->length > 0 ? 1.0 / clock.clip->length : 0.0;
+        SeekEvents(clock, true);
+    }
+    // Only exit-time transitions at or above 1, or on a clip that does not loop, wait for a time.
+    const bool always = !controller_->layers()[static_cast<size_t>(index)].anyStateTransitions.empty() ||
+                        def.anyWithoutExitTime || (def.earliestExitTime < 1 && (def.isBlendTree() || clock.clip->loop));
+    clock.testFrom = always ? -std::numeric_limits<double>::infinity()
+                            : static_cast<double>(def.earliestExitTime) - kNormalizedEpsilon;
+    return clock;
 }
 
-double Animator::LengthOf(const AnimatorState& state) const {
+double Animator::LengthOf(const Clock& clock) const {
+    const AnimatorState& state = *clock.def;
+    if (!state.isBlendTree()) return clock.clip->length;
     const auto& clips = controller_->animationClips();
     const auto length = [&](size_t m) { return static_cast<double>(clips[static_cast<size_t>(state.motions[m].clip)].length); };
-    if (!state.isBlendTree()) return length(0);
     const Blend b = BlendAt(state, FloatAt(state.blendParameter));
     return (1 - b.weight) * length(b.lower) + b.weight * length(b.upper);
 }
 
-const AnimatorMotion& Animator::HeaviestOf(const AnimatorState& state) const {
-    if (!state.isBlendTree()) return state.motions.front();
+const AnimatorMotion& Animator::HeaviestOf(const Clock& clock, const AnimationClip*& clip) const {
+    const AnimatorState& state = *clock.def;
+    if (!state.isBlendTree()) {
+        clip = clock.clip;
+        return state.motions.front();
+    }
     const Blend b = BlendAt(state, FloatAt(state.blendParameter));
-    return state.motions[b.weight > 0.5 ? b.upper : b.lower];
+    const AnimatorMotion& motion = state.motions[b.weight > 0.5 ? b.upper : b.lower];
+    clip = &controller_->animationClips()[static_cast<size_t>(motion.clip)];
+    return motion;
 }
 
-AnimatorStateInfo Animator::InfoOf(int32_t index, const Clock& clock) const {
-    const AnimatorState& state = StateOf(index, clock);
+bool Animator::LoopsOf(const Clock& clock) const {
+    const AnimationClip* clip = nullptr;
+    HeaviestOf(clock, clip);
+    return clip->loop;
+}
+
+AnimatorStateInfo Animator::InfoOf(const Clock& clock) const {
     AnimatorStateInfo info;
-    info.shortNameHash = state.nameHash;
+    info.shortNameHash = clock.def->nameHash;
     info.normalizedTime = static_cast<float>(clock.normalizedTime);
-    info.length = static_cast<float>(LengthOf(state));
-    info.loop = controller_->animationClips()[static_cast<size_t>(HeaviestOf(state).clip)].loop;
+    info.length = static_cast<float>(LengthOf(clock));
+    info.loop = LoopsOf(clock);
     return info;
 }
 
 // ---- the phase ----
 
-void Animator::Move() {
-    double dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
-                static_cast<double>(speed);
+void Animator::Move(float scaledDelta, float unscaledDelta) {
+    double dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta) * static_cast<double>(speed);
     if (!(dt > 0)) dt = 0;  // a negative or broken speed stands still
     if (clipPlaying_) {
         clipTime_ += dt;
@@ -88,7 +117,6 @@ void Animator::Move() {
         return;
     }
     if (!controller_) return;
-    const std::shared_ptr<AnimatorController> keep = controller_;  // outlives a swap made by a hook
     const uint64_t generation = generation_;
     moving_ = generation;
     for (int32_t i = 0; i < layerCount(); ++i)
@@ -98,7 +126,7 @@ void Animator::Move() {
 }
 
 bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
-    Layer& layer = *layers_[static_cast<size_t>(index)];
+    Layer& layer = layers_[static_cast<size_t>(index)];
     if (!layer.current.entered && !Enter(index, layer.current, generation)) return false;
     if (layer.pending.set) {
         const Pending call = layer.pending;
@@ -106,10 +134,10 @@ bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
         if (!Apply(index, call, generation)) return false;
     }
     double sourceMoved = 0;
-    if (!Advance(index, layer.current, dt, sourceMoved, generation)) return false;
+    if (!Advance(layer.current, dt, sourceMoved, generation)) return false;
     if (layer.inTransition) {
         double destinationMoved = 0;
-        if (!Advance(index, layer.next, dt, destinationMoved, generation)) return false;
+        if (!Advance(layer.next, dt, destinationMoved, generation)) return false;
         layer.elapsed += layer.fixed ? dt : layer.measureDestination ? destinationMoved : sourceMoved;
         if (layer.elapsed + kNormalizedEpsilon >= layer.duration) {
             Clock source = layer.current;
@@ -119,7 +147,7 @@ bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
             if (!Exit(index, source, generation)) return false;
         }
     }
-    return layer.inTransition || TestTransitions(index, generation);
+    return layer.inTransition || layer.current.to < layer.current.testFrom || TestTransitions(index, generation);
 }
 
 bool Animator::Apply(int32_t index, const Pending& call, uint64_t generation) {
@@ -128,13 +156,11 @@ bool Animator::Apply(int32_t index, const Pending& call, uint64_t generation) {
 }
 
 bool Animator::Switch(int32_t index, int32_t state, double offset, uint64_t generation) {
-    Layer& layer = *layers_[static_cast<size_t>(index)];
+    Layer& layer = layers_[static_cast<size_t>(index)];
     const Clock source = layer.current;
     const Clock destination = layer.next;
     const bool crossFading = layer.inTransition;
-    layer.current = {};
-    layer.current.state = state;
-    layer.current.normalizedTime = offset;
+    layer.current = StartClock(index, state, offset);
     layer.next = {};
     layer.inTransition = false;
     Clock stopped = source;
@@ -146,7 +172,7 @@ bool Animator::Switch(int32_t index, int32_t state, double offset, uint64_t gene
 
 bool Animator::Begin(int32_t index, int32_t state, double duration, bool fixed, double offset, bool measureDestination,
                      uint64_t generation) {
-    Layer& layer = *layers_[static_cast<size_t>(index)];
+    Layer& layer = layers_[static_cast<size_t>(index)];
     if (layer.inTransition) {  // the cross-fade goes on from the transition's destination
         Clock source = layer.current;
         layer.current = layer.next;
@@ -154,13 +180,10 @@ bool Animator::Begin(int32_t index, int32_t state, double duration, bool fixed, 
         layer.inTransition = false;
         if (!Exit(index, source, generation)) return false;
     }
-    const auto& states = controller_->layers()[static_cast<size_t>(index)].states;
-    const AnimatorState& measured = measureDestination ? states[static_cast<size_t>(state)] : StateOf(index, layer.current);
-    if (!fixed && LengthOf(measured) <= 0) duration = 0;
+    const Clock destination = StartClock(index, state, offset);
+    if (!fixed && LengthOf(measureDestination ? destination : layer.current) <= 0) duration = 0;
     if (duration <= 0) return Switch(index, state, offset, generation);
-    layer.next = {};
-    layer.next.state = state;
-    layer.next.normalizedTime = offset;
+    layer.next = destination;
     layer.inTransition = true;
     layer.duration = duration;
     layer.elapsed = 0;
@@ -169,29 +192,99 @@ bool Animator::Begin(int32_t index, int32_t state, double duration, bool fixed, 
     return Enter(index, layer.next, generation);
 }
 
-bool Animator::Advance(int32_t index, Clock& clock, double dt, double& moved, uint64_t generation) {
-    const AnimatorState& state = StateOf(index, clock);
+bool Animator::Advance(Clock& clock, double dt, double& moved, uint64_t generation) {
+    const AnimatorState& state = *clock.def;
     clock.from = clock.to = clock.normalizedTime;
     clock.fromIncluded = false;
     moved = 0;
-    const double rate = state.speed * (state.speedParameter >= 0 ? FloatAt(state.speedParameter) : 1.0f);
-    const double seconds = dt * rate;
+    const double seconds = dt * static_cast<double>(clock.speed * *clock.speedValue);
     if (!(seconds > 0)) return true;
-    const double length = LengthOf(state);
     const double from = clock.normalizedTime;
     const bool first = !clock.updated;
-    const double to = length > 0 ? from + seconds / length : first ? std::max(from, 1.0) : from;
+    double to = from;
+    if (state.isBlendTree()) {
+        const double length = LengthOf(clock);
+        to = length > 0 ? from + seconds / length : first ? std::max(from, 1.0) : from;
+    } else {
+        to = clock.invLength > 0 ? from + seconds * clock.invLength : first ? std::max(from, 1.0) : from;
+    }
     clock.normalizedTime = to;
     clock.updated = true;
     clock.to = to;
     clock.fromIncluded = first;
     moved = to - from;
-    return FireEvents(HeaviestOf(state), from, to, first, generation);
+    if (!state.isBlendTree())
+        return to * clock.clip->length + kSecondsEpsilon < clock.nextEventAt || FireFromCursor(clock, generation);
+    const AnimationClip* clip = nullptr;
+    const AnimatorMotion& motion = HeaviestOf(clock, clip);
+    return motion.events.empty() || FireEvents(motion, *clip, from, to, first, generation);
 }
 
-bool Animator::FireEvents(const AnimatorMotion& motion, double from, double to, bool first, uint64_t generation) {
-    if (motion.events.empty()) return true;
-    const AnimationClip& clip = controller_->animationClips()[static_cast<size_t>(motion.clip)];
+// A one-clip state keeps its place in its event list (the pass and the next event), so a phase
+// in which nothing fires costs one comparison.
+bool Animator::FireFromCursor(Clock& clock, uint64_t generation) {
+    const std::vector<AnimationEvent>& events = clock.def->motions.front().events;
+    const AnimationClip& clip = *clock.clip;
+    const double length = clip.length;
+    const double end = clock.normalizedTime * length + kSecondsEpsilon;
+    if (!clip.loop || length <= 0) {
+        while (clock.cursor < events.size() && events[clock.cursor].time <= end) {
+            const AnimationEvent& event = events[clock.cursor++];
+            AimCursor(clock);
+            if (!Deliver(event, clip.name, generation)) return Interrupted(clock, generation);
+        }
+        return true;
+    }
+    for (int64_t passes = 0; passes < kMostLoopsPerUpdate; ++passes) {
+        const double shift = static_cast<double>(clock.pass) * length;
+        while (clock.cursor < events.size() && events[clock.cursor].time + shift <= end) {
+            const AnimationEvent& event = events[clock.cursor++];
+            AimCursor(clock);
+            if (!Deliver(event, clip.name, generation)) return Interrupted(clock, generation);
+        }
+        if (clock.cursor < events.size() || shift + length > end) return true;
+        ++clock.pass;
+        clock.cursor = 0;
+        AimCursor(clock);
+    }
+    SeekEvents(clock, false);  // a runaway clock: the passes beyond the limit are skipped
+    return true;
+}
+
+// The update ended inside the events: those still due are dropped, as a scanning clock would.
+bool Animator::Interrupted(Clock& clock, uint64_t generation) {
+    if (generation_ == generation) SeekEvents(clock, false);
+    return false;
+}
+
+void Animator::AimCursor(Clock& clock) {
+    const std::vector<AnimationEvent>& events = clock.def->motions.front().events;
+    const double length = clock.clip->length;
+    const double shift = static_cast<double>(clock.pass) * length;
+    if (clock.cursor < events.size()) clock.nextEventAt = shift + events[clock.cursor].time;
+    else if (clock.clip->loop && length > 0 && !events.empty()) clock.nextEventAt = shift + length + events.front().time;
+    else clock.nextEventAt = std::numeric_limits<double>::infinity();
+}
+
+void Animator::SeekEvents(Clock& clock, bool fromIncluded) {
+    const AnimationClip& clip = *clock.clip;
+    const double length = clip.length;
+    double at = clock.normalizedTime * length;
+    clock.pass = 0;
+    if (clip.loop && length > 0) {
+        clock.pass = static_cast<int64_t>(std::floor(clock.normalizedTime));
+        at -= static_cast<double>(clock.pass) * length;
+    }
+    const std::vector<AnimationEvent>& events = clock.def->motions.front().events;
+    const double from = fromIncluded ? at - kSecondsEpsilon : at + kSecondsEpsilon;
+    const auto next = std::find_if(events.begin(), events.end(),
+                                   [&](const AnimationEvent& e) { return fromIncluded ? e.time >= from : e.time > from; });
+    clock.cursor = static_cast<size_t>(next - events.begin());
+    AimCursor(clock);
+}
+
+bool Animator::FireEvents(const AnimatorMotion& motion, const AnimationClip& clip, double from, double to, bool first,
+                          uint64_t generation) {
     const double length = clip.length;
     const double start = from * length;
     const double end = to * length;
@@ -205,7 +298,11 @@ bool Animator::FireEvents(const AnimatorMotion& motion, double from, double to, 
         }
         return true;
     };
-    if (!clip.loop || length <= 0) return pass(0, std::min(end, length));
+    if (!clip.loop || length <= 0) {
+        const double last = std::min(end, length);
+        if (motion.events.back().time <= start + kSecondsEpsilon && !first) return true;  // all behind
+        return motion.events.front().time > last + kSecondsEpsilon || pass(0, last);
+    }
     const auto firstPass = static_cast<int64_t>(std::floor((start - kSecondsEpsilon) / length));
     const auto lastPass = std::min(static_cast<int64_t>(std::floor((end + kSecondsEpsilon) / length)), firstPass + kMostLoopsPerUpdate);
     for (int64_t k = std::max<int64_t>(firstPass, 0); k <= lastPass; ++k)
@@ -235,11 +332,9 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, int32_t index, const Clock& clock) const {
+bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, const Clock& clock) const {
     const double e = transition.exitTime;
-    const AnimatorState& state = StateOf(index, clock);
-    const bool loops = controller_->animationClips()[static_cast<size_t>(HeaviestOf(state).clip)].loop;
-    if (!loops || e >= 1) return clock.to + kNormalizedEpsilon >= e;
+    if (e >= 1 || !LoopsOf(clock)) return clock.to + kNormalizedEpsilon >= e;
     // A looping state reaches an exit time below 1 once per pass: crossed during this phase?
     const double reached = std::floor(clock.to - e + kNormalizedEpsilon);
     if (reached < 0) return false;
@@ -248,12 +343,13 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, int32_
 }
 
 bool Animator::TestTransitions(int32_t index, uint64_t generation) {
-    const AnimatorControllerLayer& source = controller_->layers()[static_cast<size_t>(index)];
-    const Clock& clock = layers_[static_cast<size_t>(index)]->current;
-    for (const AnimatorStateTransition& t : source.anyStateTransitions)
+    const Layer& layer = layers_[static_cast<size_t>(index)];
+    const Clock& clock = layer.current;
+    const AnimatorState& state = *clock.def;
+    for (const AnimatorStateTransition& t : layer.def->anyStateTransitions)
         if (t.destination != clock.state && ConditionsHold(t)) return StartTransition(index, t, generation);
-    for (const AnimatorStateTransition& t : StateOf(index, clock).transitions)
-        if ((!t.hasExitTime || ExitTimeReached(t, index, clock)) && ConditionsHold(t)) return StartTransition(index, t, generation);
+    for (const AnimatorStateTransition& t : state.transitions)
+        if ((!t.hasExitTime || ExitTimeReached(t, clock)) && ConditionsHold(t)) return StartTransition(index, t, generation);
     return true;
 }
 
@@ -289,39 +385,36 @@ void Shielded(const SceneObject* object, std::string_view hook, std::string_view
 
 bool Animator::Enter(int32_t index, Clock& clock, uint64_t generation) {
     clock.entered = true;
-    Layer& layer = *layers_[static_cast<size_t>(index)];
-    const auto& list = layer.behaviours[static_cast<size_t>(clock.state)];
-    if (list.empty()) return true;
-    const AnimatorState& state = StateOf(index, clock);
-    const AnimatorStateInfo info = InfoOf(index, clock);
-    for (size_t i = 0; i < list.size(); ++i) {
-        StateMachineBehaviour* b = list[i].get();
-        ++callbackDepth_;
-        Shielded(gameObject(), "OnStateEnter of", state.behaviours[i].type, [&] { b->OnStateEnter(*this, info, index); });
-        --callbackDepth_;
-        if (!StillRunning(generation)) return false;
-    }
-    return true;
+    return RunStateHooks(index, clock, true, generation);
 }
 
 bool Animator::Exit(int32_t index, Clock& clock, uint64_t generation) {
     clock.entered = false;
-    Layer& layer = *layers_[static_cast<size_t>(index)];
-    const auto& list = layer.behaviours[static_cast<size_t>(clock.state)];
+    return RunStateHooks(index, clock, false, generation);
+}
+
+bool Animator::RunStateHooks(int32_t index, const Clock& clock, bool enter, uint64_t generation) {
+    const auto& list = layers_[static_cast<size_t>(index)].behaviours[static_cast<size_t>(clock.state)];
     if (list.empty()) return true;
-    const AnimatorState& state = StateOf(index, clock);
-    const AnimatorStateInfo info = InfoOf(index, clock);
+    const AnimatorState& state = *clock.def;
+    const AnimatorStateInfo info = InfoOf(clock);
     for (size_t i = 0; i < list.size(); ++i) {
         StateMachineBehaviour* b = list[i].get();
         ++callbackDepth_;
-        Shielded(gameObject(), "OnStateExit of", state.behaviours[i].type, [&] { b->OnStateExit(*this, info, index); });
+        Shielded(gameObject(), enter ? "OnStateEnter of" : "OnStateExit of", state.behaviours[i].type, [&] {
+            if (enter) b->OnStateEnter(*this, info, index);
+            else b->OnStateExit(*this, info, index);
+        });
         --callbackDepth_;
         if (!StillRunning(generation)) return false;
     }
     return true;
 }
 
-void Animator::RaiseEvent(const AnimationEvent& event) { Deliver(event, {}, generation_); }
+void Animator::RaiseEvent(const AnimationEvent& event) {
+    Deliver(event, {}, generation_);
+    FreeRetired();
+}
 
 bool Animator::Deliver(const AnimationEvent& event, std::string_view clip, uint64_t generation) {
     SceneObject* object = gameObject();

@@ -4,14 +4,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 void AnimatorSystem::Update() {
     updating_ = true;
+    const float scaled = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
     for (size_t i = 0, n = animators_.size(); i < n; ++i) {
         Animator* a = animators_[i];
-        if (a && a->isActiveAndEnabled()) Guarded("Animator", [a] { a->Move(); });
+        if (a && a->isActiveAndEnabled()) Guarded("Animator", [a, scaled, unscaled] { a->Move(scaled, unscaled); });
     }
     updating_ = false;
     if (holes_) {

@@ -41,12 +41,12 @@ TEST_F(AnimationComponentsTest, AnAnimatorLoadsItsControllerAndRuns) {
         Journal().clear();
         LogCapture log;
         Animator* a = Instantiate(std::string(R"({"controller": ")") + address +
-                                  R"(", "updateMode": 1, "applyRootMotion": true, "logWarnings": false})");
+                                  R"(", "updateMode": 1, "applyRootMotion": false, "logWarnings": false})");
         ASSERT_NE(a, nullptr);
         ASSERT_NE(a->controller(), nullptr);
         EXPECT_EQ(a->controller()->address(), "Assets/Bundles/Weapons/Gun.controller");
         EXPECT_EQ(a->updateMode, AnimatorUpdateMode::UnscaledTime);
-        EXPECT_TRUE(a->applyRootMotion);
+        EXPECT_FALSE(a->applyRootMotion);
         EXPECT_FALSE(a->logWarnings);
         EXPECT_TRUE(a->HasParameter("Fire"));
         Frames(1);
@@ -62,7 +62,7 @@ TEST_F(AnimationComponentsTest, TheDefaultsHoldWhenFieldsAreLeftOut) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->controller(), nullptr);
     EXPECT_EQ(a->updateMode, AnimatorUpdateMode::Normal);
-    EXPECT_FALSE(a->applyRootMotion);
+    EXPECT_TRUE(a->applyRootMotion);
     EXPECT_TRUE(a->logWarnings);
     EXPECT_EQ(a->layerCount(), 0);
     Frames(1);  // nothing to run

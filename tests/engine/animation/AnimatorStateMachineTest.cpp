@@ -351,3 +351,30 @@ TEST_F(AnimatorStateMachineTest, StringToHashIsCrc32) {
 
 }  // namespace
 }  // namespace engine::Testing
+
+namespace engine::Testing {
+namespace {
+
+// Notes the layer and the state each hook was given.
+class StateProbe : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int32_t layer) override {
+        Note("enter layer " + std::to_string(layer) + (info.IsName("Aim") ? " Aim" : " ?") + " at " +
+             std::to_string(info.normalizedTime));
+    }
+};
+
+TEST_F(AnimatorStateMachineTest, CallsWithoutALayerTakeTheFirstLayerThatHasTheState) {
+    StateMachineBehaviourRegistry::Register<StateProbe>("StateProbe");
+    Animator* a = Make(R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},
+        {"name": "Upper", "states": [{"name": "Rest", "clip": {"length": 1}},
+                                     {"name": "Aim", "clip": {"length": 1}, "behaviours": [{"type": "StateProbe"}]}]}]})");
+    a->CrossFade("Aim", 0.5f, -1, 0.25f);
+    Frames(1);
+    EXPECT_TRUE(a->IsInTransition(1));
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"1 enter layer 1 Aim at 0.250000"}));
+}
+
+}  // namespace
+}  // namespace engine::Testing
