@@ -3,6 +3,7 @@
 // hand-written loop that advances the same 300 state clocks and scans their event lists. The
 // allocations counter must read 0: a phase allocates nothing in steady state.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <memory>
@@ -42,20 +43,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Two 2 s states per layer, each leaving for the other at its end with a 0.25 s cross-fade.
 std::string ControllerJson() {
-    const std::string events = R"("events": [{"time": 0.5, "function": "Step"}, {"time": 1.0, "function": "Swing"},
-                                             {"time": 1.5, "function": "Step"}])";
+    constexpr const char* kState = R"({{"name": "{0}{2}", "clip": {{"length": 2}}, "speedParameter": "Speed",
+        "events": [{{"time": 0.5, "function": "Step"}}, {{"time": 1.0, "function": "Swing"}}, {{"time": 1.5, "function": "Step"}}],
+        "transitions": [{{"to": "{1}{2}", "exitTime": 1, "duration": 0.25, "fixedDuration": true}}]}})";
     std::string layers;
-    for (int l = 0; l < kLayers; ++l) {
-        const std::string a = "A" + std::to_string(l);
-        const std::string b = "B" + std::to_string(l);
-        if (l) layers += ",";
-        layers += R"({"name": "L)" + std::to_string(l) + R"(", "weight": 1, "states": [
-            {"name": ")" + a + R"(", "clip": {"length": 2}, "speedParameter": "Speed", )" + events + R"(,
-             "transitions": [{"to": ")" + b + R"(", "exitTime": 1, "duration": 0.25, "fixedDuration": true}]},
-            {"name": ")" + b + R"(", "clip": {"length": 2}, "speedParameter": "Speed", )" + events + R"(,
-             "transitions": [{"to": ")" + a + R"(", "exitTime": 1, "duration": 0.25, "fixedDuration": true}]}]})";
-    }
-    return R"({"parameters": [{"name": "Speed", "type": "float", "default": 1}], "layers": [)" + layers + "]}";
+    for (int l = 0; l < kLayers; ++l)
+        layers += fmt::format(R"({}{{"name": "L{}", "weight": 1, "states": [{}, {}]}})", l ? "," : "", l,
+                              fmt::format(kState, "A", "B", l), fmt::format(kState, "B", "A", l));
+    return fmt::format(R"({{"parameters": [{{"name": "Speed", "type": "float", "default": 1}}], "layers": [{}]}})", layers);
 }
 
 class Counter final : public engine::Behaviour, public engine::IAnimationEventReceiver {
@@ -82,17 +77,21 @@ void BM_AnimatorPhase(benchmark::State& state) {
         animator->SetController(controller);
         counters.push_back(o->AddComponent<Counter>());
         for (int l = 0; l < kLayers; ++l)  // spread the passes over the frames
-            animator->Play("A" + std::to_string(l), l, static_cast<float>((i * kLayers + l) % 97) / 97.0f);
+            animator->Play(fmt::format("A{}", l), l, static_cast<float>((i * kLayers + l) % 97) / 97.0f);
     }
+    const auto events = [&] {
+        int64_t n = 0;
+        for (const Counter* c : counters) n += c->steps + c->swings;
+        return n;
+    };
     world.Step(kFrame);  // every state entered
     for (int i = 0; i < 600; ++i) world.animators().Update();  // past the first transitions
     const int64_t before = allocations;
+    const int64_t eventsBefore = events();
     for (auto _ : state) world.animators().Update();
     state.counters["allocations"] = static_cast<double>(allocations - before);
+    state.counters["events/phase"] = static_cast<double>(events() - eventsBefore) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kAnimators * kLayers);
-    int64_t events = 0;
-    for (const Counter* c : counters) events += c->steps + c->swings;
-    benchmark::DoNotOptimize(events);
 }
 
 // The same clocks by hand: each advances, scans its state's event list and switches state at
@@ -150,12 +149,16 @@ void BM_HandWrittenClocks(benchmark::State& state) {
             }
         }
     };
+    const auto fired = [&] {
+        int64_t n = 0;
+        for (const auto& r : receivers) n += r->steps + r->swings;
+        return n;
+    };
     for (int i = 0; i < 600; ++i) frame();
+    const int64_t eventsBefore = fired();
     for (auto _ : state) frame();
+    state.counters["events/phase"] = static_cast<double>(fired() - eventsBefore) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kAnimators * kLayers);
-    int64_t total = 0;
-    for (const auto& r : receivers) total += r->steps + r->swings;
-    benchmark::DoNotOptimize(total);
 }
 
 }  // namespace

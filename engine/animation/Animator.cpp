@@ -215,10 +215,10 @@ void Animator::Ask(std::string_view what, std::string_view stateName, int32_t la
         Warn(std::string(what) + ": state '" + std::string(stateName) + "' could not be found");
         return;
     }
-    Pending& pending = layers_[static_cast<size_t>(layer)].pending;
-    pending = call;
-    pending.set = true;
-    pending.state = state;
+    Layer& target = layers_[static_cast<size_t>(layer)];
+    target.pending = call;
+    target.pending.state = state;
+    target.asked = true;
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int32_t layer,

@@ -42,6 +42,8 @@
 
 namespace engine {
 
+class IAnimationEventReceiver;
+
 enum class AnimatorUpdateMode : uint8_t { Normal = 0, UnscaledTime = 1 };
 
 // A layer's current state as the animator last moved it.
@@ -137,6 +139,11 @@ private:
     struct Clock;
     struct Layer;
     struct Pending;
+    struct ComponentReceiver {  // plain, so that a delivery's snapshot costs no clearing
+        ObjectId id;
+        const Component* component;
+        IAnimationEventReceiver* receiver;
+    };
     struct Value {
         float f = 0;
         int32_t i = 0;
@@ -146,6 +153,8 @@ private:
     // The animator phase (AnimatorSystem), with the frame's scaled and unscaled time.
     void Move(float scaledDelta, float unscaledDelta);
     uint64_t creationSerial() const { return creationSerial_; }
+    // Asks the processor for the layers' first cache lines ahead of Move.
+    void Prefetch() const;
 
     // Parameters.
     const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
@@ -174,6 +183,7 @@ private:
     bool Exit(int32_t index, Clock& clock, uint64_t generation);
     bool RunStateHooks(int32_t index, const Clock& clock, bool enter, uint64_t generation);
     bool Deliver(const AnimationEvent& event, std::string_view clip, uint64_t generation);
+    const std::vector<ComponentReceiver>& Receivers(const SceneObject& object);
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
     bool ExitTimeReached(const AnimatorStateTransition& transition, const Clock& clock) const;
     AnimatorStateInfo InfoOf(const Clock& clock) const;
@@ -200,6 +210,7 @@ private:
     int32_t callbackDepth_ = 0;                     // hooks of behaviours and receivers running
     std::vector<StateMachineBehaviour*> behaviours_;  // every layer's, state by state
     std::vector<std::string> unreceived_;  // functions already reported without a receiver
+    std::vector<ComponentReceiver> receivers_;  // the object's components as last seen
     bool listed_ = false;                  // in the world's animator phase
     bool clipPlaying_ = false;
     AnimationClip clip_;

@@ -1,7 +1,7 @@
 // The animator phase: for each layer the asked call, the clocks and their events, the end of a
 // cross-fade and the transition tests (the order is written in Animator.h).
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -55,6 +55,7 @@ Animator::Clock Animator::StartClock(int32_t index, int32_t state, double offset
     clock.normalizedTime = offset;
     const AnimatorState& def = *clock.def;
     static const float kOne = 1.0f;
+    clock.blend = def.isBlendTree();
     clock.speed = def.speed;
     clock.speedValue = def.speedParameter >= 0 ? &values_[static_cast<size_t>(def.speedParameter)].f : &kOne;
     if (!def.isBlendTree()) {
@@ -107,6 +108,10 @@ AnimatorStateInfo Animator::InfoOf(const Clock& clock) const {
 
 // ---- the phase ----
 
+void Animator::Prefetch() const {
+    for (const Layer& layer : layers_) __builtin_prefetch(&layer);
+}
+
 void Animator::Move(float scaledDelta, float unscaledDelta) {
     double dt = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta) * static_cast<double>(speed);
     if (!(dt > 0)) dt = 0;  // a negative or broken speed stands still
@@ -119,18 +124,35 @@ void Animator::Move(float scaledDelta, float unscaledDelta) {
     if (!controller_) return;
     const uint64_t generation = generation_;
     moving_ = generation;
-    for (int32_t i = 0; i < layerCount(); ++i)
-        if (!MoveLayer(i, dt, generation)) break;
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        Layer& layer = layers_[i];
+        const auto index = static_cast<int32_t>(i);
+        // The common case inline: one clock that moves, nothing asked, nothing due.
+        if (layer.current.entered && !layer.asked && !layer.inTransition && !layer.current.blend) {
+            Clock& clock = layer.current;
+            const double seconds = dt * static_cast<double>(clock.speed * *clock.speedValue);
+            if (seconds > 0 && clock.invLength > 0 && clock.updated) {
+                const double to = clock.normalizedTime + seconds * clock.invLength;
+                clock.from = clock.normalizedTime;
+                clock.fromIncluded = false;
+                clock.normalizedTime = to;
+                if (to >= clock.fireAt && !FireFromCursor(clock, generation)) break;
+                if (to >= clock.testFrom && !TestTransitions(index, generation)) break;
+                continue;
+            }
+        }
+        if (!MoveLayer(index, dt, generation)) break;
+    }
     moving_ = 0;
-    FreeRetired();
+    if (!retired_.empty() || !retiredControllers_.empty()) FreeRetired();
 }
 
 bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
     Layer& layer = layers_[static_cast<size_t>(index)];
     if (!layer.current.entered && !Enter(index, layer.current, generation)) return false;
-    if (layer.pending.set) {
+    if (layer.asked) {
         const Pending call = layer.pending;
-        layer.pending = {};
+        layer.asked = false;
         if (!Apply(index, call, generation)) return false;
     }
     double sourceMoved = 0;
@@ -147,7 +169,7 @@ bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
             if (!Exit(index, source, generation)) return false;
         }
     }
-    return layer.inTransition || layer.current.to < layer.current.testFrom || TestTransitions(index, generation);
+    return layer.inTransition || layer.current.normalizedTime < layer.current.testFrom || TestTransitions(index, generation);
 }
 
 bool Animator::Apply(int32_t index, const Pending& call, uint64_t generation) {
@@ -194,7 +216,7 @@ bool Animator::Begin(int32_t index, int32_t state, double duration, bool fixed, 
 
 bool Animator::Advance(Clock& clock, double dt, double& moved, uint64_t generation) {
     const AnimatorState& state = *clock.def;
-    clock.from = clock.to = clock.normalizedTime;
+    clock.from = clock.normalizedTime;
     clock.fromIncluded = false;
     moved = 0;
     const double seconds = dt * static_cast<double>(clock.speed * *clock.speedValue);
@@ -210,11 +232,9 @@ bool Animator::Advance(Clock& clock, double dt, double& moved, uint64_t generati
     }
     clock.normalizedTime = to;
     clock.updated = true;
-    clock.to = to;
     clock.fromIncluded = first;
     moved = to - from;
-    if (!state.isBlendTree())
-        return to * clock.clip->length + kSecondsEpsilon < clock.nextEventAt || FireFromCursor(clock, generation);
+    if (!state.isBlendTree()) return to < clock.fireAt || FireFromCursor(clock, generation);
     const AnimationClip* clip = nullptr;
     const AnimatorMotion& motion = HeaviestOf(clock, clip);
     return motion.events.empty() || FireEvents(motion, *clip, from, to, first, generation);
@@ -264,6 +284,9 @@ void Animator::AimCursor(Clock& clock) {
     if (clock.cursor < events.size()) clock.nextEventAt = shift + events[clock.cursor].time;
     else if (clock.clip->loop && length > 0 && !events.empty()) clock.nextEventAt = shift + length + events.front().time;
     else clock.nextEventAt = std::numeric_limits<double>::infinity();
+    if (std::isinf(clock.nextEventAt)) clock.fireAt = clock.nextEventAt;
+    else if (length > 0) clock.fireAt = (clock.nextEventAt - kSecondsEpsilon) / length;
+    else clock.fireAt = -std::numeric_limits<double>::infinity();  // a clip without length: at its first update
 }
 
 void Animator::SeekEvents(Clock& clock, bool fromIncluded) {
@@ -334,9 +357,9 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 
 bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, const Clock& clock) const {
     const double e = transition.exitTime;
-    if (e >= 1 || !LoopsOf(clock)) return clock.to + kNormalizedEpsilon >= e;
+    if (e >= 1 || !LoopsOf(clock)) return clock.normalizedTime + kNormalizedEpsilon >= e;
     // A looping state reaches an exit time below 1 once per pass: crossed during this phase?
-    const double reached = std::floor(clock.to - e + kNormalizedEpsilon);
+    const double reached = std::floor(clock.normalizedTime - e + kNormalizedEpsilon);
     if (reached < 0) return false;
     const double at = e + reached;
     return clock.fromIncluded ? at >= clock.from - kNormalizedEpsilon : at > clock.from + kNormalizedEpsilon;
@@ -416,28 +439,38 @@ void Animator::RaiseEvent(const AnimationEvent& event) {
     FreeRetired();
 }
 
+// The object's components with their receiver side (null for none), kept while the component
+// list holds the same objects (ids are never reused, so equal ids are the same components).
+const std::vector<Animator::ComponentReceiver>& Animator::Receivers(const SceneObject& object) {
+    const auto& components = object.components();
+    bool same = receivers_.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i) same = components[i]->Id() == receivers_[i].id;
+    if (!same) {
+        receivers_.clear();
+        for (const auto& c : components)
+            receivers_.push_back({c->Id(), c.get(), dynamic_cast<IAnimationEventReceiver*>(c.get())});
+    }
+    return receivers_;
+}
+
 bool Animator::Deliver(const AnimationEvent& event, std::string_view clip, uint64_t generation) {
     SceneObject* object = gameObject();
     if (!object) return false;
     // The receivers as the dispatch begins (most objects have one or two); one destroyed
     // meanwhile is passed over.
-    struct Receiver {
-        const Component* component;
-        IAnimationEventReceiver* receiver;
-    };
-    std::array<Receiver, 8> few{};
-    std::vector<Receiver> many;
+    const std::vector<ComponentReceiver>& known = Receivers(*object);
+    ComponentReceiver few[8];
+    std::vector<ComponentReceiver> many;
     size_t count = 0;
-    for (const auto& c : object->components()) {
-        auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get());
-        if (!r || c->IsDestroyed()) continue;
-        if (count < few.size()) few[count] = {c.get(), r};
-        else many.push_back({c.get(), r});
+    for (const ComponentReceiver& r : known) {
+        if (!r.receiver || r.component->IsDestroyed()) continue;
+        if (count < std::size(few)) few[count] = r;
+        else many.push_back(r);
         ++count;
     }
     bool received = false;
     for (size_t i = 0; i < count; ++i) {
-        const Receiver& r = i < few.size() ? few[i] : many[i - few.size()];
+        const ComponentReceiver& r = i < std::size(few) ? few[i] : many[i - std::size(few)];
         if (r.component->IsDestroyed()) continue;
         bool handled = false;
         ++callbackDepth_;

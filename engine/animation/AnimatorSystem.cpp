@@ -13,6 +13,7 @@ void AnimatorSystem::Update() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     for (size_t i = 0, n = animators_.size(); i < n; ++i) {
+        if (i + 1 < n && animators_[i + 1]) animators_[i + 1]->Prefetch();  // its layers load meanwhile
         Animator* a = animators_[i];
         if (a && a->isActiveAndEnabled()) Guarded("Animator", [a, scaled, unscaled] { a->Move(scaled, unscaled); });
     }
