@@ -98,6 +98,19 @@ TEST_F(AnimatorEventsTest, EachReceiverTakesTheFunctionsItHasAndAnUnreceivedOneL
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Animator on 'Model': AnimationEvent 'Missing' of clip 'Shot' has no receiver"}));
 }
 
+TEST_F(AnimatorEventsTest, ReceiversAddedOrRemovedLaterAreSeen) {
+    Animator* a = Make(R"({"layers": [{"name": "Base", "states": [{"name": "S", "clip": {"length": 0.25, "loop": true},
+        "events": [{"time": 0, "function": "Tick"}]}]}]})");
+    journal->tag = "first ";
+    Frames(2);  // ticks at frames 1 and 2
+    auto* second = a->gameObject()->AddComponent<EventJournal>();
+    second->tag = "second ";
+    Frames(2);  // frame 4
+    world->Destroy(journal);
+    Frames(3);  // gone after frame 4; ticks at 6
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"1 first Tick", "2 first Tick", "4 first Tick", "4 second Tick", "6 second Tick"}));
+}
+
 TEST_F(AnimatorEventsTest, ARaisedEventGoesToTheReceivers) {
     Animator* a = Make(kTwoFunctions);
     AnimationEvent e;
