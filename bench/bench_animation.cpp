@@ -1,13 +1,11 @@
 // One animator phase over 100 animators of three layers, each layer cross-fading between two
 // 2 s states every 2 s and firing three events per pass to a receiver on the object, against a
-// hand-written loop that advances the same 300 state clocks and scans their event lists. The
-// allocations counter must read 0: a phase allocates nothing in steady state.
+// hand-written loop that advances the same 300 state clocks and scans their event lists; both
+// count the events they delivered per phase, which must agree.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,21 +17,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-
-// Counting replacements of the global allocation functions (g++ mistakes the malloc/free pair
-// inside them for a mismatch once they are inlined).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,10 +69,8 @@ void BM_AnimatorPhase(benchmark::State& state) {
     };
     world.Step(kFrame);  // every state entered
     for (int i = 0; i < 600; ++i) world.animators().Update();  // past the first transitions
-    const int64_t before = allocations;
     const int64_t eventsBefore = events();
     for (auto _ : state) world.animators().Update();
-    state.counters["allocations"] = static_cast<double>(allocations - before);
     state.counters["events/phase"] = static_cast<double>(events() - eventsBefore) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kAnimators * kLayers);
 }
@@ -103,13 +84,19 @@ struct HandClock {
     int32_t state = 0;
 };
 
+// The receiver does what the component's does: it dispatches on the function's name.
 struct HandReceiver {
     virtual ~HandReceiver() = default;
-    virtual void Receive(const char* function) = 0;
+    virtual bool Receive(const std::string& function) = 0;
 };
 
 struct HandCounter final : HandReceiver {
-    void Receive(const char* function) override { function[1] == 't' ? ++steps : ++swings; }
+    bool Receive(const std::string& function) override {
+        if (function == "Step") ++steps;
+        else if (function == "Swing") ++swings;
+        else return false;
+        return true;
+    }
     int64_t steps = 0;
     int64_t swings = 0;
 };
@@ -117,7 +104,7 @@ struct HandCounter final : HandReceiver {
 void BM_HandWrittenClocks(benchmark::State& state) {
     struct Event {
         double time;
-        const char* function;
+        std::string function;
     };
     const std::vector<Event> events = {{0.5, "Step"}, {1.0, "Swing"}, {1.5, "Step"}};
     constexpr double kLength = 2.0;

@@ -170,6 +170,7 @@ private:
     bool Begin(int32_t index, int32_t state, double duration, bool fixed, double offset, bool measureDestination,
                uint64_t generation);
     Clock StartClock(int32_t index, int32_t state, double offset) const;
+    bool Step(Clock& clock, double dt, double& moved, uint64_t generation);
     bool Advance(Clock& clock, double dt, double& moved, uint64_t generation);
     bool FireEvents(const AnimatorMotion& motion, const AnimationClip& clip, double from, double to, bool first,
                     uint64_t generation);
@@ -200,22 +201,24 @@ private:
     void FreeRetired();
     void Warn(std::string_view text) const;
 
-    uint64_t creationSerial_;
+    // What the phase reads for every animator first, together.
+    bool clipPlaying_ = false;
+    int32_t callbackDepth_ = 0;  // hooks of behaviours and receivers running
+    uint64_t generation_ = 0;    // changes with every controller swap
+    uint64_t moving_ = 0;        // the generation whose phase is running (0: none)
     std::shared_ptr<AnimatorController> controller_;
-    uint64_t generation_ = 0;  // changes with every controller swap
-    std::vector<Value> values_;
     std::vector<Layer> layers_;
     std::vector<std::vector<Layer>> retired_;  // a swapped controller's, until its hooks return
     std::vector<std::shared_ptr<AnimatorController>> retiredControllers_;
-    int32_t callbackDepth_ = 0;                     // hooks of behaviours and receivers running
+    std::vector<Value> values_;
+
+    uint64_t creationSerial_;
     std::vector<StateMachineBehaviour*> behaviours_;  // every layer's, state by state
-    std::vector<std::string> unreceived_;  // functions already reported without a receiver
-    std::vector<ComponentReceiver> receivers_;  // the object's components as last seen
-    bool listed_ = false;                  // in the world's animator phase
-    bool clipPlaying_ = false;
+    std::vector<std::string> unreceived_;             // functions already reported without a receiver
+    std::vector<ComponentReceiver> receivers_;        // the object's components as last seen
+    bool listed_ = false;                             // in the world's animator phase
     AnimationClip clip_;
     double clipTime_ = 0;
-    uint64_t moving_ = 0;  // the generation whose phase is running (0: none)
 };
 
 }  // namespace engine

@@ -108,6 +108,21 @@ AnimatorStateInfo Animator::InfoOf(const Clock& clock) const {
 
 // ---- the phase ----
 
+// A one-clip clock that has started moves here without calls; the rest goes through Advance.
+inline bool Animator::Step(Clock& clock, double dt, double& moved, uint64_t generation) {
+    if (clock.blend || !clock.updated || !(clock.invLength > 0)) return Advance(clock, dt, moved, generation);
+    const double from = clock.normalizedTime;
+    clock.from = from;
+    clock.fromIncluded = false;
+    moved = 0;
+    const double seconds = dt * static_cast<double>(clock.speed * *clock.speedValue);
+    if (!(seconds > 0)) return true;
+    const double to = from + seconds * clock.invLength;
+    clock.normalizedTime = to;
+    moved = to - from;
+    return to < clock.fireAt || FireFromCursor(clock, generation);
+}
+
 void Animator::Prefetch() const {
     for (const Layer& layer : layers_) __builtin_prefetch(&layer);
 }
@@ -127,19 +142,12 @@ void Animator::Move(float scaledDelta, float unscaledDelta) {
     for (size_t i = 0; i < layers_.size(); ++i) {
         Layer& layer = layers_[i];
         const auto index = static_cast<int32_t>(i);
-        // The common case inline: one clock that moves, nothing asked, nothing due.
-        if (layer.current.entered && !layer.asked && !layer.inTransition && !layer.current.blend) {
-            Clock& clock = layer.current;
-            const double seconds = dt * static_cast<double>(clock.speed * *clock.speedValue);
-            if (seconds > 0 && clock.invLength > 0 && clock.updated) {
-                const double to = clock.normalizedTime + seconds * clock.invLength;
-                clock.from = clock.normalizedTime;
-                clock.fromIncluded = false;
-                clock.normalizedTime = to;
-                if (to >= clock.fireAt && !FireFromCursor(clock, generation)) break;
-                if (to >= clock.testFrom && !TestTransitions(index, generation)) break;
-                continue;
-            }
+        // The common case inline: one clock, nothing asked.
+        if (layer.current.entered && !layer.asked && !layer.inTransition) {
+            double moved = 0;
+            if (!Step(layer.current, dt, moved, generation)) break;
+            if (layer.current.normalizedTime >= layer.current.testFrom && !TestTransitions(index, generation)) break;
+            continue;
         }
         if (!MoveLayer(index, dt, generation)) break;
     }
@@ -156,10 +164,10 @@ bool Animator::MoveLayer(int32_t index, double dt, uint64_t generation) {
         if (!Apply(index, call, generation)) return false;
     }
     double sourceMoved = 0;
-    if (!Advance(layer.current, dt, sourceMoved, generation)) return false;
+    if (!Step(layer.current, dt, sourceMoved, generation)) return false;
     if (layer.inTransition) {
         double destinationMoved = 0;
-        if (!Advance(layer.next, dt, destinationMoved, generation)) return false;
+        if (!Step(layer.next, dt, destinationMoved, generation)) return false;
         layer.elapsed += layer.fixed ? dt : layer.measureDestination ? destinationMoved : sourceMoved;
         if (layer.elapsed + kNormalizedEpsilon >= layer.duration) {
             Clock source = layer.current;
