@@ -6,7 +6,7 @@
 // system tick calls it first in every frame. Setters store and apply a value only when it
 // differs from the current one; the store is read only at Init.
 #include "framework/audio/SettingGroups.h"
-#include "framework/core/AsyncLoadProcess.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

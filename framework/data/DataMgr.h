@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/Singleton.h"
 #include "framework/data/SqlData.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/ExtendUtil.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 #include "framework/native/AnalyticsEvent.h"

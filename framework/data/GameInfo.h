@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/TimeSpan.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/data/ILocalSave.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

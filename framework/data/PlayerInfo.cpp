@@ -7,7 +7,7 @@
 #include "framework/core/DateTime.h"
 #include "framework/core/EncryptionHelper.h"
 #include "framework/core/GameDebug.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 

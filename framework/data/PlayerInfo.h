@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/AsyncLoadProcess.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

@@ -1,7 +1,7 @@
 #include "framework/native/Analytics.h"
 
 #include "engine/assets/Assets.h"
-#include "framework/core/AssetLoad.h"
+#include "framework/assets/AssetLoad.h"
 
 #include <limits>
 #include <memory>
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "framework/core/Channel.h"
 #include "framework/core/GameDebug.h"
-#include "framework/native/Channel.h"
 #include "framework/native/SDKMgr.h"
 
 namespace Module {

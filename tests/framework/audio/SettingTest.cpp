@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "framework/audio/AudioFixture.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 
 namespace Module {
 namespace {

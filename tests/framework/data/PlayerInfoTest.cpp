@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/EncryptionHelper.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SaveTestFolder.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 

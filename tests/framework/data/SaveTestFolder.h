@@ -11,10 +11,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Device.h"
-#include "engine/core/World.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/LevelRunHook.h"
 #include "framework/data/ClearData.h"
@@ -24,6 +23,7 @@
 #include "framework/data/LocalSaveFile.h"
 #include "framework/data/PlayerInfo.h"
 #include "framework/native/Analytics.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module::Testing {
 

@@ -11,7 +11,7 @@
 #include "engine/native/NativeSide.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
-#include "framework/core/Language.h"
+#include "framework/assets/Language.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PhoneInputField.h"
 #include "framework/ui/RedPoint.h"
