@@ -59,10 +59,12 @@ std::string ChangeCase(std::string text, LabelFlag flag) {
 
 }  // namespace
 
-void Language::Init(AsyncLoadProcess& process) {
-    process.SetIsDone(false);
-    AsyncLoadProcess* p = &process;
-    InitAction([p] { p->SetComplete(); });
+AsyncLoadProcessPtr Language::Init(AsyncLoadProcessPtr process) {
+    if (process) process->SetIsDone(false);
+    InitAction([process] {
+        if (process) process->SetComplete();
+    });
+    return process;
 }
 
 void Language::InitAction(std::function<void()> callback) {

@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view kMissingId = "文本缺失 ID:";
 
     // Start-up step: clears the done flag, loads the table, then marks the process complete.
-    static void Init(AsyncLoadProcess& process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     // `callback` at once when the table is loaded; else after the load (one load at a time). A
     // table that cannot be loaded or read is logged and left empty (and counts as loaded).
     static void InitAction(std::function<void()> callback);

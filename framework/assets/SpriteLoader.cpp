@@ -66,10 +66,9 @@ void Serve(const std::string& atlasName, const AssetHandle<engine::SpriteAtlas>&
 
 }  // namespace
 
-void SpriteLoader::Init(AsyncLoadProcess& process) {
-    process.SetIsDone(false);
-    AsyncLoadProcess* p = &process;
-    AssetLoad::PreloadAsset<engine::TextAsset>(AssetOutPutPath, [p](const AssetHandle<engine::TextAsset>& handle) {
+AsyncLoadProcessPtr SpriteLoader::Init(AsyncLoadProcessPtr process) {
+    if (process) process->SetIsDone(false);
+    AssetLoad::PreloadAsset<engine::TextAsset>(AssetOutPutPath, [process](const AssetHandle<engine::TextAsset>& handle) {
         const auto& asset = handle.Result();
         if (!asset || asset->text().empty()) {
             GameDebug::LogError("SpriteLoader: the icon index " + std::string(AssetOutPutPath) + " is empty or missing");
@@ -78,8 +77,9 @@ void SpriteLoader::Init(AsyncLoadProcess& process) {
         }
         AssetHandle<engine::TextAsset> release = handle;
         AssetLoad::Release(release);
-        p->SetComplete();
+        if (process) process->SetComplete();
     });
+    return process;
 }
 
 void SpriteLoader::LoadIcon(std::string_view key, Callback callback, bool isCache) {

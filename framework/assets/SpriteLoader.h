@@ -29,7 +29,7 @@ public:
 
     // Start-up step: clears the done flag, loads the index, marks the process complete (also
     // when the index is empty or missing, with an error in the log).
-    static void Init(AsyncLoadProcess& process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     // The icon of `key` to `callback`: at once when cached; null (logged "无法找到图片{0}") when the
     // index has no such key; else after its atlas arrives (null when the atlas lacks it).
     static void LoadIcon(std::string_view key, Callback callback, bool isCache = true);

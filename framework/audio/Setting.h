@@ -19,7 +19,6 @@ public:
 
     // Clears the done flag, initialises the four groups in order (and fills the game clock's
     // audio seam), marks the process complete and returns it. Synchronous.
-    static AsyncLoadProcess* Init(AsyncLoadProcess* process);
     static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     // Once per frame: the frame-rate meter.
     static void Update();

@@ -31,7 +31,7 @@ std::shared_ptr<PlayerSaveData> FirstPlayerRow() {
 
 }  // namespace
 
-AsyncLoadProcess* GameInfo::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr GameInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
     LocalFileMgr::SetInt(EnterGameCountKey, enterGameCount() + 1);
     EnsureFirstRow<PlayerSaveData>();

@@ -26,7 +26,7 @@ std::optional<std::string> PlayerInfo::deviceUniqueIdentifier() {
     return hash;
 }
 
-AsyncLoadProcess* PlayerInfo::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr PlayerInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
     SqlService<PlayerInfoSaveData>* service = nullptr;
     if (SqlData::TryGetValue(service) && service->tableList().empty()) {

@@ -33,7 +33,7 @@ void Platform::Reset() { State() = PlatformState{}; }
 
 void Platform::SetUserIdSource(UserIdSource source) { State().userId = std::move(source); }
 
-AsyncLoadProcess& Platform::Init(AsyncLoadProcess& process) {
+AsyncLoadProcessPtr Platform::Init(AsyncLoadProcessPtr process) {
     InitDeviceInofo();
     InitServerInfo();
     return process;

@@ -25,7 +25,7 @@ public:
     static void Reset();
 
     // The start-up step: InitDeviceInofo, then InitServerInfo; the process is returned unchanged.
-    virtual AsyncLoadProcess& Init(AsyncLoadProcess& process);
+    virtual AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     // Model to UserID.
     virtual void InitDeviceInofo();
     // Server_Ip, Server_Port, CDN_Url.

@@ -37,26 +37,8 @@ namespace {
 using Module::AsyncLoadProcessPtr;
 using Module::StartUpStep;
 
-// A step whose manager takes the process by pointer and returns it.
-template <class F>
-StartUpStep ByPointer(std::string name, F init) {
-    return {std::move(name), [init](AsyncLoadProcessPtr process) {
-                init(process.get());
-                return process;
-            }};
-}
-
-// A step whose manager takes the process by reference.
-template <class F>
-StartUpStep ByReference(std::string name, F init) {
-    return {std::move(name), [init](AsyncLoadProcessPtr process) {
-                init(*process);
-                return process;
-            }};
-}
-
 // The place of a manager that this build does not have yet: the step leaves the process as it
-// was. The issue that builds the manager puts its Init here.
+// was. The manager, once built, puts its Init here.
 StartUpStep NotBuilt(std::string name) { return {std::move(name), nullptr}; }
 
 void OpenMainUI() { Module::UIController::Instance().Open(std::string(GamePlay::MainUI), Module::UITweenType::Fade); }
@@ -117,18 +99,18 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
              Module::Loading::Open(LoadingStyle, LoadingKey);
              return Module::Setting::Init(std::move(process));
          }},
-        ByPointer("DataMgr.Init", [](Module::AsyncLoadProcess* p) { Module::DataMgr::Instance().Init(p); }),
-        ByPointer("PlayerInfo.Init", [](Module::AsyncLoadProcess* p) { Module::PlayerInfo::Init(p); }),
-        ByReference("Language.Init", [](Module::AsyncLoadProcess& p) { Module::Language::Init(p); }),
-        ByReference("Analytics.Init", [](Module::AsyncLoadProcess& p) { Module::Analytics::Init(p); }),
-        ByPointer("GameInfo.Init", [](Module::AsyncLoadProcess* p) { Module::GameInfo::Init(p); }),
+        {"DataMgr.Init", [](AsyncLoadProcessPtr p) { return Module::DataMgr::Instance().Init(std::move(p)); }},
+        {"PlayerInfo.Init", &Module::PlayerInfo::Init},
+        {"Language.Init", &Module::Language::Init},
+        {"Analytics.Init", &Module::Analytics::Init},
+        {"GameInfo.Init", &Module::GameInfo::Init},
         NotBuilt("Commercialize.Init"),
-        ByReference("SpriteLoader.Init", [](Module::AsyncLoadProcess& p) { Module::SpriteLoader::Init(p); }),
+        {"SpriteLoader.Init", &Module::SpriteLoader::Init},
         NotBuilt("Mission.Init"),
         NotBuilt("PropEntity.Init"),
-        ByPointer("LocalSave.Init", [](Module::AsyncLoadProcess* p) { Module::LocalSave::Init(p); }),
+        {"LocalSave.Init", &Module::LocalSave::Init},
         NotBuilt("GameService.Init"),
-        ByReference("Platform.Init", [](Module::AsyncLoadProcess& p) { Module::SDK::Platform::Instance().Init(p); }),
+        {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},
         NotBuilt("WeaponManager.Init"),
         NotBuilt("Collection.Init"),
         NotBuilt("DailyTask.Init"),

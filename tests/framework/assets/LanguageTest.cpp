@@ -13,11 +13,11 @@ using Testing::AssetWorld;
 using LanguageTest = AssetWorld;
 
 void LoadTable(AssetWorld& t) {
-    AsyncLoadProcess process;
+    auto process = std::make_shared<AsyncLoadProcess>();
     Language::Init(process);
-    EXPECT_FALSE(process.IsDone());
+    EXPECT_FALSE(process->IsDone());
     t.Frames(1);
-    EXPECT_TRUE(process.IsDone());
+    EXPECT_TRUE(process->IsDone());
 }
 
 TEST_F(LanguageTest, ChannelDefaultAndPlaceholders) {
@@ -64,9 +64,9 @@ TEST_F(LanguageTest, LookupsBeforeTheTableArriveAndInitAfterwards) {
     EXPECT_EQ(Language::GetContent("1001"), "文本缺失 ID:1001");  // starts the load
     Frames(1);
     EXPECT_TRUE(Language::isLoaded());
-    AsyncLoadProcess process;
+    auto process = std::make_shared<AsyncLoadProcess>();
     Language::Init(process);
-    EXPECT_TRUE(process.IsDone());  // at once
+    EXPECT_TRUE(process->IsDone());  // at once
 }
 
 TEST_F(LanguageTest, GetIdInFileOrder) {

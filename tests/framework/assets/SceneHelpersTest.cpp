@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "AssetWorld.h"
 #include "engine/core/Log.h"
@@ -119,7 +123,11 @@ TEST_F(SceneHelpersTest, MaterialsAndFolders) {
     EXPECT_EQ(ConstKey::GetFolder(AssetFolderType::Effect), "Effect/Prefabs/{0}.prefab");
     EXPECT_EQ(AssetLoad::GetAssetsPath(AssetLoad::GetFolderFilePath("Battle.scene", AssetFolderType::Scenes)),
               "Assets/Bundles/Scenes/Battle.scene");
-    EXPECT_EQ(ConstKey::SqlPassword(), "vimtoreg");
+    // The passphrase stands in the content settings alone: the key reads the file's value.
+    std::ifstream settings(std::filesystem::path(TOMB_SOURCE_DIR) / "content/settings.json");
+    const auto stored = nlohmann::json::parse(settings).at("SqlPassword").get<std::string>();
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(ConstKey::SqlPassword(), stored);
 }
 
 }  // namespace

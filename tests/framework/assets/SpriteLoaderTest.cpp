@@ -12,10 +12,10 @@ using Testing::AssetWorld;
 using SpriteLoaderTest = AssetWorld;
 
 void LoadIndex(AssetWorld& t) {
-    AsyncLoadProcess process;
+    auto process = std::make_shared<AsyncLoadProcess>();
     SpriteLoader::Init(process);
     t.Frames(1);
-    EXPECT_TRUE(process.IsDone());
+    EXPECT_TRUE(process->IsDone());
 }
 
 TEST_F(SpriteLoaderTest, OneAtlasLoadServesThreeIconsInOrder) {

@@ -61,21 +61,21 @@ protected:
         DbTestFolder::TearDown();
     }
 
-    // The start-up steps of one process, in their order, each completing the shared process.
+    // The start-up steps of one process, in their order, each completing the shared process->
     void Start(bool withLogin = false) {
         world = std::make_unique<engine::World>();
         world->CreateObject("GamePlay")->AddComponent<SaveTick>();
-        AsyncLoadProcess process;
-        ASSERT_EQ(DataMgr::Instance().Init(&process), &process);
-        ASSERT_TRUE(process.IsDone());
-        PlayerInfo::Init(&process);
-        ASSERT_TRUE(process.IsDone());
+        auto process = std::make_shared<AsyncLoadProcess>();
+        ASSERT_EQ(DataMgr::Instance().Init(process), process);
+        ASSERT_TRUE(process->IsDone());
+        PlayerInfo::Init(process);
+        ASSERT_TRUE(process->IsDone());
         if (withLogin) {
-            GameInfo::Init(&process);
-            ASSERT_TRUE(process.IsDone());
+            GameInfo::Init(process);
+            ASSERT_TRUE(process->IsDone());
         }
-        LocalSave::Init(&process);
-        ASSERT_TRUE(process.IsDone());
+        LocalSave::Init(process);
+        ASSERT_TRUE(process->IsDone());
     }
 
     // Ends the running process: the quit event, the world, every static registry.

@@ -38,11 +38,11 @@ TEST_F(PlatformTest, InitFillsTheDefaultsTheVersionThePlayerIdAndTheServerSettin
     engine::Device::Set(device);
     Platform::SetUserIdSource([] { return std::optional<std::string>("0123456789abcdef0123456789abcdef"); });
     setenv(ContentSettings::EnvironmentName("ServerIp").c_str(), "10.0.0.7", 1);
-    AsyncLoadProcess process;
-    process.SetIsDone(true);
+    auto process = std::make_shared<AsyncLoadProcess>();
+    process->SetIsDone(true);
     Platform& p = Platform::Instance();
-    EXPECT_EQ(&p.Init(process), &process);
-    EXPECT_TRUE(process.IsDone());
+    EXPECT_EQ(p.Init(process), process);
+    EXPECT_TRUE(process->IsDone());
     EXPECT_EQ(p.Model, "huawei p30");
     EXPECT_EQ(p.Os, "android");
     EXPECT_EQ(p.OsVersion, "10");

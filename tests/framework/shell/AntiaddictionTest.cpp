@@ -22,7 +22,7 @@ protected:
                 done(std::nullopt);
         });
         Analytics::SetBackEnds({SDK::E_AnalyticsType::FireBase});
-        AsyncLoadProcess process;
+        auto process = std::make_shared<AsyncLoadProcess>();
         Analytics::Init(process);
         AntiaddictionGate::SetHooks({
             [this] { return userType; },

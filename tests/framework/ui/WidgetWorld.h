@@ -87,9 +87,9 @@ public:
         rules += "]}";
         Analytics::SetTextLoader([rules](const std::string&, std::function<void(std::optional<std::string>)> done) { done(rules); });
         Analytics::SetBackEnds({SDK::E_AnalyticsType::FireBase});
-        AsyncLoadProcess process;
+        auto process = std::make_shared<AsyncLoadProcess>();
         Analytics::Init(process);
-        ASSERT_TRUE(process.IsDone());
+        ASSERT_TRUE(process->IsDone());
     }
 
     // The analytics events sent since the last call.
