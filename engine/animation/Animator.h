@@ -19,8 +19,9 @@
 // stands still (speed or time scale 0). They go to the object's IAnimationEventReceiver
 // components; an event nobody receives logs one error per function name and animator.
 // Behaviours and receivers run guarded: a failure is logged and the frame goes on. When one of
-// them destroys the animator (DestroyImmediate), deactivates or disables it, or swaps its
-// controller, the animator's update ends there.
+// them destroys the animator (DestroyImmediate), deactivates or disables it, plays a clip over it
+// or swaps its controller, the animator's update ends there (the events still due in it are
+// dropped).
 //
 // Decisions: a cross-fade asked during a transition starts from the transition's destination (the
 // source stops); an instant switch (Play, a zero-length cross-fade) stops the old state before the
