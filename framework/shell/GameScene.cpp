@@ -91,7 +91,9 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
     GameScene& record = Record(name);
     GameScene* self = &record;
     // Asked again while it loads: the request joins the load under way, in that load's mode.
+    // It holds a freeze of its own, as its completion lifts one.
     if (record.handle_.IsValid() && !record.handle_.IsDone()) {
+        UICommpont::FreezeUI(kFreezeKey, false);
         record.AwaitLoad(std::move(callback));
         return &record;
     }

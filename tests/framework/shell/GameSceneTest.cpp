@@ -117,6 +117,16 @@ TEST_F(GameSceneTest, TheSameSceneAskedWhileItLoadsJoinsTheLoadUnderWay) {
     EXPECT_FALSE(UICommpont::isFreezed());
 }
 
+TEST_F(GameSceneTest, AJoinedRequestLiftsOnlyTheFreezeItHolds) {
+    UICommpont::FreezeUI(GameScene::kFreezeKey, false);  // another load's, still under way
+    GameScene::LoadAdditive("Level_1", nullptr);
+    GameScene::LoadAdditive("Level_1", nullptr);
+    Frames(4);
+    EXPECT_TRUE(UICommpont::isFreezed());
+    UICommpont::UnFreezeUI(GameScene::kFreezeKey);
+    EXPECT_FALSE(UICommpont::isFreezed());
+}
+
 TEST_F(GameSceneTest, RequestsJoinedToAFailingLoadAllCallBackEmpty) {
     engine::LogCapture log;
     std::vector<bool> calls;
