@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
@@ -19,6 +20,7 @@ namespace Game {
 void GameBoot::RegisterComponents() {
     engine::RegisterUIComponents();
     engine::RegisterTimelineComponents();
+    engine::RegisterAnimationComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
