@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 
 }  // namespace
 
-World::World() : tweenManager_(std::make_unique<TweenManager>()) {
+World::World() : tweenManager_(std::make_unique<TweenManager>()), physicsScene_(std::make_unique<PhysicsScene>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -114,6 +115,8 @@ void World::RunFixedSteps() {
             Component* c = fixedUpdates_[i];
             if (c->enabledNow_) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
         }
+        Guarded("Physics", [this, step] { physicsScene_->Simulate(step); });
+        physicsScene_->DeliverEvents();
         Time::EndFixedStep();
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
