@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsScene.h"
 
@@ -44,7 +45,7 @@ ColliderGeometry CharacterController::geometry() const {
     return g;
 }
 
-bool CharacterController::Cast(Vector3& position, Vector3 motion, Vector3& normal) const {
+bool CharacterController::Cast(Vector3& position, Vector3 motion, Vector3& normal, Vector3* point) const {
     const float length = motion.magnitude();
     if (length < kTiny) return false;
     const Vector3 direction = motion * (1 / length);
@@ -55,10 +56,29 @@ bool CharacterController::Cast(Vector3& position, Vector3 motion, Vector3& norma
         position += motion;
         return false;
     }
-    const float travel = std::clamp(hit.fraction * reach - skinWidth, 0.0f, length);
+    // Keep skinWidth from the surface across its normal, not along the motion.
+    const float facing = std::max(0.05f, -Vector3::Dot(direction, hit.normal));
+    const float travel = std::clamp(hit.fraction * reach - skinWidth / facing, 0.0f, length);
     position += direction * travel;
     normal = hit.normal;
+    if (point) *point = hit.point;
     return true;
+}
+
+Vector3 CharacterController::SurfaceNormal(const Pass& pass) const {
+    // The rounded bottom meets an edge with a slanted normal: the surface's own normal is what a
+    // short ray just beside the contact finds (the flatter of the two sides).
+    if (Vector3::Angle(pass.groundNormal, Vector3::up()) <= slopeLimit) return pass.groundNormal;
+    const Vector3 across = Horizontal(pass.position - pass.groundPoint).normalized();
+    const uint32_t mask = CollisionMatrix::MaskOf(gameObject()->layer());
+    Vector3 best = pass.groundNormal;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 origin = pass.groundPoint + across * (0.02f * side) + Vector3(0, 0.05f, 0);
+        RaycastHit hit;
+        if (world().physics().Raycast(origin, Vector3::down(), 0.1f, mask, QueryTriggerInteraction::Ignore, hit) && hit.normal.y > best.y)
+            best = hit.normal;
+    }
+    return best;
 }
 
 CharacterController::Pass CharacterController::Attempt(Vector3 start, Vector3 motion, float step) const {
@@ -89,10 +109,12 @@ CharacterController::Pass CharacterController::Attempt(Vector3 start, Vector3 mo
     }
     // Down: back by the step, and the falling part of the motion.
     const float sinking = std::max(0.0f, risen - motion.y);
-    if (sinking > 0 && Cast(at, Vector3(0, -sinking, 0), normal)) {
+    Vector3 point;
+    if (sinking > 0 && Cast(at, Vector3(0, -sinking, 0), normal, &point)) {
         pass.flags = pass.flags | CollisionFlags::Below;
         pass.grounded = true;
         pass.groundNormal = normal;
+        pass.groundPoint = point;
     }
     pass.position = at;
     return pass;
@@ -104,9 +126,21 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     const bool sideways = Horizontal(motion).sqrMagnitude() > kTiny * kTiny;
     const float step = sideways ? std::max(0.0f, stepOffset) : 0.0f;
     Pass pass = Attempt(start, motion, step);
-    if (step > 0 && pass.grounded && Vector3::Angle(pass.groundNormal, Vector3::up()) > slopeLimit + 0.01f) {
-        // Stepped onto ground too steep to stand on: move again without the step, meeting it as a wall.
-        pass = Attempt(start, motion, 0);
+    if (step > 0 && pass.grounded) {
+        // Stepped onto ground too steep to stand on, or onto a ledge higher than the step
+        // (the rounded bottom can perch on its edge): move again without the step, meeting it
+        // as a wall.
+        const float floor = start.y - std::max(std::fabs(height_), 2 * std::fabs(radius_)) * 0.5f - skinWidth;
+        const bool steep = Vector3::Angle(SurfaceNormal(pass), Vector3::up()) > slopeLimit + 0.01f;
+        const bool tooHigh = pass.groundPoint.y - floor > step + 1e-3f;
+        if (steep || tooHigh) {
+            pass = Attempt(start, motion, 0);
+        } else if (Has(pass.flags, CollisionFlags::Sides)) {
+            // Raised by the step it met something (a beam): the plain move may get farther.
+            const Pass plain = Attempt(start, motion, 0);
+            const Vector3 wanted = Horizontal(motion);
+            if (Vector3::Dot(plain.position - start, wanted) > Vector3::Dot(pass.position - start, wanted) + 1e-5f) pass = plain;
+        }
     }
     t->SetPosition(pass.position - center_);
     flags_ = pass.flags;

@@ -6,8 +6,9 @@
 //
 // Move(motion), at once: up by the step offset (when moving sideways) and the upward part,
 // then sideways, sliding along what it meets, then down by the step offset and the downward
-// part. Ground steeper than the slope limit reached by stepping is undone and met as a wall;
-// stairs up to the step offset are climbed. isGrounded and collisionFlags hold the result at
+// part. Ground reached by stepping that is steeper than the slope limit, or higher than the
+// step offset above the ground the move began on, is undone and met as a wall: stairs up to
+// the step offset are climbed, higher ledges block. isGrounded and collisionFlags hold the result at
 // once.
 #include <cstdint>
 
@@ -59,11 +60,12 @@ private:
         Vector3 position;
         CollisionFlags flags = CollisionFlags::None;
         bool grounded = false;
-        Vector3 groundNormal;
+        Vector3 groundNormal, groundPoint;
     };
     // Moves the capsule centre by `motion` up to what it meets (keeping skinWidth from it).
-    bool Cast(Vector3& position, Vector3 motion, Vector3& normal) const;
+    bool Cast(Vector3& position, Vector3 motion, Vector3& normal, Vector3* point = nullptr) const;
     Pass Attempt(Vector3 start, Vector3 motion, float step) const;
+    Vector3 SurfaceNormal(const Pass& pass) const;
 
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;
