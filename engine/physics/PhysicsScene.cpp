@@ -29,6 +29,12 @@ struct LayerFilter final : btOverlapFilterCallback {
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
         if (!a->hasContactResponse() || !b->hasContactResponse()) return false;
+        // A body does not meet the colliders below its own object (they move with it).
+        const auto* pa = static_cast<const ColliderProxy*>(a->getUserPointer());
+        const auto* pb = static_cast<const ColliderProxy*>(b->getUserPointer());
+        if (pa && pb && (pa->object->transform()->IsChildOf(pb->object->transform()) ||
+                         pb->object->transform()->IsChildOf(pa->object->transform())))
+            return false;
         return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0 &&
                (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) != 0;
     }

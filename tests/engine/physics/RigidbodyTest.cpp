@@ -165,6 +165,20 @@ TEST_F(RigidbodyTest, AContactIsReportedOnceToBothSides) {
     EXPECT_EQ(log, (std::vector<std::string>{"Ground hit Shell", "Shell hit Ground"}));  // the older collider first
 }
 
+TEST_F(RigidbodyTest, ABodyCarriesTheCollidersBelowItWithoutMeetingThem) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* crate = Crate("Crate", {0, 3, 0});
+    SceneObject* lid = world->CreateObject("Lid", crate->transform());
+    lid->transform()->SetLocalPosition({0, 0.5f, 0});
+    lid->AddComponent<BoxCollider>()->SetSize({1, 0.2f, 1});
+    Steps(100);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), lid);
+    EXPECT_NEAR(hit.point.y, 1.1f, 0.03f);
+}
+
 TEST_F(RigidbodyTest, LayersThatDoNotMeetPassThrough) {
     Physics::IgnoreLayerCollision(11, 12);
     Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, 12);
