@@ -84,6 +84,14 @@ bool SameSizes(const ColliderGeometry& a, const ColliderGeometry& b) {
            a.radius == b.radius && a.height == b.height && a.axis == b.axis;
 }
 
+// Removes entry `index` by moving the last one into its place.
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
+    std::swap(list[index], list.back());
+    list[index]->index = index;
+    list.pop_back();
+}
+
 void ErasePairsOf(std::vector<PairKey>& pairs, ObjectId id) {
     std::erase_if(pairs, [id](const PairKey& k) { return k.first == id || k.second == id; });
 }
@@ -387,10 +395,7 @@ void PhysicsScene::Remove(Collider* collider) {
     collider->proxy_ = nullptr;
     ErasePairsOf(s.triggerPairs, p->id);
     ErasePairsOf(s.contactPairs, p->id);
-    const size_t index = p->index;
-    std::swap(s.proxies[index], s.proxies.back());
-    s.proxies[index]->index = index;
-    s.proxies.pop_back();
+    SwapRemove(s.proxies, p->index);
     s.dirty = true;
 }
 
@@ -435,10 +440,7 @@ void PhysicsScene::Remove(Rigidbody* rigidbody) {
         OwnIn(s, *main);
     }
     rigidbody->proxy_ = nullptr;
-    const size_t index = b->index;
-    std::swap(s.bodies[index], s.bodies.back());
-    s.bodies[index]->index = index;
-    s.bodies.pop_back();
+    SwapRemove(s.bodies, b->index);
     s.dirty = true;
 }
 
