@@ -16,7 +16,7 @@ struct Collision {
     // A contact point and the normal pointing from the other side towards this one.
     Vector3 point;
     Vector3 normal;
-    // This side's velocity relative to the other's, at the start of the contact.
+    // This side's velocity relative to the other's as they met (before the step that found it).
     Vector3 relativeVelocity;
 };
 

@@ -191,7 +191,7 @@ struct RayWalk final : btBroadphaseRayCallback {
         Vector3 normal;
         const float limit = keepAll ? length : best;
         if (!RayProxy(*p, origin, direction, limit, t, normal)) return true;
-        if (!keepAll && t == best && nearest && nearest->id < p->id) return true;  // ties: the older collider
+        if (!keepAll && t == best && nearest && nearest->id < p->id) return true;  // ties: the lower collider id
         RaycastHit hit;
         hit.point = origin + direction * t;
         hit.normal = normal;

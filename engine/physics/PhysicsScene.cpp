@@ -559,13 +559,13 @@ void FindPairs(detail::SceneState& s) {
         const PairKey key = a->id < b->id ? PairKey{a->id, b->id} : PairKey{b->id, a->id};
         contacts.push_back(key);
         if (std::binary_search(s.contactPairs.begin(), s.contactPairs.end(), key)) continue;
-        const auto* ba = btRigidBody::upcast(m->getBody0());
-        const auto* bb = btRigidBody::upcast(m->getBody1());
-        const btVector3 va = ba ? ba->getLinearVelocity() : btVector3(0, 0, 0);
-        const btVector3 vb = bb ? bb->getLinearVelocity() : btVector3(0, 0, 0);
-        // Bullet's normal points from body 1 to body 0.
-        enters.push_back({EventKind::CollisionEnter, a->id, b->id, FromBt(touching->getPositionWorldOnB()),
-                          FromBt(touching->m_normalWorldOnB), FromBt(va - vb)});
+        // The velocities the two sides met with, before the step's solver changed them.
+        const btVector3 va = a->body ? a->body->velocityBefore : btVector3(0, 0, 0);
+        const btVector3 vb = b->body ? b->body->velocityBefore : btVector3(0, 0, 0);
+        // Bullet's normal points from body 1 to body 0; the event names the lower id first.
+        const float sign = a->id < b->id ? 1.0f : -1.0f;
+        enters.push_back({EventKind::CollisionEnter, key.first, key.second, FromBt(touching->getPositionWorldOnB()),
+                          FromBt(touching->m_normalWorldOnB) * sign, FromBt(va - vb) * sign});
     }
     std::sort(contacts.begin(), contacts.end());
     contacts.erase(std::unique(contacts.begin(), contacts.end()), contacts.end());
@@ -592,6 +592,7 @@ void Notify(SceneObject* object, F&& call) {
 void PhysicsScene::Simulate(float dt) {
     detail::SceneState& s = *state_;
     SyncTransforms();                          // 1. sync
+    for (auto& b : s.bodies) b->velocityBefore = b->body->getLinearVelocity();
     s.world.stepSimulation(dt, 0);             // 2. one step of dt
     WriteBack(s);                              // 3. poses onto transforms
     SyncTransforms();                          //    (colliders below bodies follow)

@@ -64,6 +64,7 @@ struct BodyProxy {
     btEmptyShape empty;
     ColliderProxy* main = nullptr;
     uint64_t poseStamp = 0;
+    btVector3 velocityBefore{0, 0, 0};  // at the start of the last step
     bool inWorld = false;
     size_t index = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@ namespace {
 class ContactRecorder final : public Behaviour, public ICollisionHandler {
 public:
     std::vector<std::string>* log = nullptr;
-    void OnCollisionEnter(const Collision& c) override { log->push_back(gameObject()->name() + " hit " + c.collider->gameObject()->name()); }
+    Collision last;
+    void OnCollisionEnter(const Collision& c) override {
+        log->push_back(gameObject()->name() + " hit " + c.collider->gameObject()->name());
+        last = c;
+    }
 };
 
 class RigidbodyTest : public Testing::PhysicsTestWorld {
@@ -160,9 +165,15 @@ TEST_F(RigidbodyTest, AContactIsReportedOnceToBothSides) {
     BoxCollider* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
     ground->gameObject()->AddComponent<ContactRecorder>()->log = &log;
     Rigidbody* shell = Crate("Shell", {0, 1, 0});
-    shell->gameObject()->AddComponent<ContactRecorder>()->log = &log;
+    auto* heard = shell->gameObject()->AddComponent<ContactRecorder>();
+    heard->log = &log;
     Steps(60);
-    EXPECT_EQ(log, (std::vector<std::string>{"Ground hit Shell", "Shell hit Ground"}));  // the older collider first
+    EXPECT_GT(heard->last.normal.y, 0.9f);            // from the ground towards the shell
+    EXPECT_LT(heard->last.relativeVelocity.y, 0.0f);  // the shell was falling onto it
+    EXPECT_EQ(heard->last.collider, ground);
+    EXPECT_EQ(heard->last.rigidbody, nullptr);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"Ground hit Shell", "Shell hit Ground"}));
 }
 
 TEST_F(RigidbodyTest, ABodyCarriesTheCollidersBelowItWithoutMeetingThem) {

@@ -3,6 +3,7 @@
 // die or are disabled inside a trigger end their pairs silently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,24 @@ TEST_F(TriggerTest, AMovedTriggerMeetsTheCharacterCapsule) {
     controller->Move({1.2f, 0, 0});
     Steps(1);
     EXPECT_EQ(log, (std::vector<std::string>{"Ball enter Player", "Player enter Ball"}));
+}
+
+TEST_F(TriggerTest, AStillTriggerSeesAStaticColliderMovedIntoItAndAnotherTriggerOnce) {
+    SphereCollider* ball = Ball();
+    BoxCollider* crate = Box("Crate", {5, 0, 0}, {1, 1, 1});
+    Listen(crate);
+    Steps(1);
+    MoveTo(crate, {-3, 0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"Ball enter Crate", "Crate enter Ball"}));
+    log.clear();
+    BoxCollider* zone = Box("Zone", {-3, 0, 0}, {3, 3, 3});
+    zone->SetIsTrigger(true);
+    Listen(zone);
+    Steps(1);
+    // The zone meets the ball (a pair of triggers, reported once) and the crate, in pair order.
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"Ball enter Zone", "Crate enter Zone", "Zone enter Ball", "Zone enter Crate"}));
+    (void)ball;
 }
 
 struct MatrixCase {
