@@ -8,7 +8,10 @@
 //   2. input         Input::BeginFrame: the input source, then injected keys
 //   3. fixed steps   FixedUpdate per step: an accumulator of scaled time at the fixed step length;
 //                    no step when the step length or the scale is 0; at most
-//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped
+//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped.
+//                    After each step's FixedUpdate: the physics step (engine/physics/PhysicsScene.h:
+//                    sync, one Bullet step, poses written back, pairs found), then its trigger and
+//                    collision events
 //   4. start hooks   Start of components enabled since the last start phase
 //   5. updates       Update in execution order (the entry component first: back key, hook
 //                    lists, the network clients, the framework's system tick)
@@ -38,6 +41,7 @@ namespace engine {
 
 class AnimatorSystem;
 class TweenManager;
+class PhysicsScene;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -104,6 +108,9 @@ public:
     // The world's animators (engine/animation/AnimatorSystem.h), moved after the tweens.
     AnimatorSystem& animators() { return *animators_; }
 
+    // The world's colliders and bodies (engine/physics/PhysicsScene.h), stepped at phase 3.
+    PhysicsScene& physics() { return *physicsScene_; }
+
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
     WaitQueue& EndOfFrameWaits() { return endOfFrameWaits_; }
@@ -168,6 +175,7 @@ private:
     WaitQueue endOfFrameWaits_;
     std::unique_ptr<TweenManager> tweenManager_;
     std::unique_ptr<AnimatorSystem> animators_;
+    std::unique_ptr<PhysicsScene> physicsScene_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 
