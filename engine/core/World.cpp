@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 
 }  // namespace
 
-World::World() : tweenManager_(std::make_unique<TweenManager>()) {
+World::World() : tweenManager_(std::make_unique<TweenManager>()), navigation_(std::make_unique<NavMeshWorld>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -66,6 +67,7 @@ void World::Step(float dt) {
     RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
     Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
     RunPhase(FramePhase::Tweens);
+    Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
     RunLateUpdates();                                 // 9. late hooks
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed

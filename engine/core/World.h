@@ -15,6 +15,7 @@
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
+//   8a. agents       the world's NavMeshWorld (engine/navigation): navigation agents plan and move
 //   9. late updates  LateUpdate in execution order
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
@@ -35,6 +36,7 @@
 namespace engine {
 
 class TweenManager;
+class NavMeshWorld;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -98,6 +100,8 @@ public:
 
     // The world's tweens (engine/tween/TweenManager.h), updated at phase 8.
     TweenManager& tweens() { return *tweenManager_; }
+    // The world's navigation (engine/navigation/NavMeshWorld.h): its agents move at phase 8a.
+    NavMeshWorld& navigation() { return *navigation_; }
 
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
@@ -162,6 +166,7 @@ private:
     WaitQueue frameWaits_;
     WaitQueue endOfFrameWaits_;
     std::unique_ptr<TweenManager> tweenManager_;
+    std::unique_ptr<NavMeshWorld> navigation_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 
