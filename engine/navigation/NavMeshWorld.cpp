@@ -124,6 +124,8 @@ void NavMeshWorld::PlanPath(const float* source, const float* target, const dtQu
     const dtPolyRef start = NearestWithin(*query_, source, extents_, filter, plan.start);
     if (start == 0) return;
     dtPolyRef end = NearestWithin(*query_, target, extents_, filter, plan.end);
+    // A target off the mesh is not reached: the path ends as near it as the mesh goes.
+    const bool targetOnMesh = end != 0;
     if (end == 0 && dtStatusFailed(query_->findNearestPoly(target, kWideExtents, &filter, &end, plan.end))) end = 0;
     int count = 0;
     dtStatus status = DT_FAILURE;
@@ -132,7 +134,7 @@ void NavMeshWorld::PlanPath(const float* source, const float* target, const dtQu
         plan.polygons[0] = start;
         count = 1;
     }
-    const bool partial = end == 0 || dtStatusDetail(status, DT_PARTIAL_RESULT) || plan.polygons[count - 1] != end;
+    const bool partial = !targetOnMesh || dtStatusDetail(status, DT_PARTIAL_RESULT) || plan.polygons[count - 1] != end;
     if (partial) {
         // The search visited every polygon reachable from the start: end at the point of those
         // nearest the target (Detour's own partial end is only the polygon its estimate liked).
