@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSpace.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ constexpr int kQueryNodes = 4096;
 constexpr int kMaxStraightPath = NavMeshWorld::kMaxPathPolygons;
 // Looked for when nothing lies near the target: the nearest polygon anywhere.
 constexpr float kWideExtents[3] = {1.0e4f, 1.0e4f, 1.0e4f};
+constexpr float kObstacleReach = 0.25f;
 
 // The polygon nearest the point within the half extents. Detour clamps a query box to each tile's
 // bounds, and every data is a tile spanning the whole space, so a point far off a data would get
@@ -207,6 +209,12 @@ void NavMeshWorld::RemoveAgent(NavMeshAgent* agent) {
 }
 
 void NavMeshWorld::Update() {
+    // An obstacle moved or resized since: its polygons follow it.
+    for (Obstacle& o : obstacles_) {
+        const Bounds now = o.owner->worldBounds();
+        if (now.center == o.box.center && now.extents == o.box.extents) continue;
+        Move(o, now);
+    }
     updating_ = true;
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < agents_.size(); ++i)
@@ -219,21 +227,33 @@ void NavMeshWorld::Update() {
 
 void NavMeshWorld::SetObstacle(NavMeshObstacle* owner, const Bounds& box, bool enabled) {
     auto it = std::find_if(obstacles_.begin(), obstacles_.end(), [owner](const Obstacle& o) { return o.owner == owner; });
-    if (it != obstacles_.end()) {
-        const Obstacle old = *it;
+    if (enabled && it != obstacles_.end()) {
+        Move(*it, box);
+    } else if (enabled) {
+        obstacles_.push_back(Obstacle{owner, box, {}});
+        ApplyObstacle(obstacles_.back());
+    } else if (it != obstacles_.end()) {
+        const Obstacle old = std::move(*it);
         obstacles_.erase(it);
         ReleaseObstacle(old);
     }
-    if (!enabled) return;
-    obstacles_.push_back(Obstacle{owner, box, {}});
-    ApplyObstacle(obstacles_.back());
+}
+
+void NavMeshWorld::Move(Obstacle& obstacle, const Bounds& box) {
+    Obstacle old{obstacle.owner, obstacle.box, {}};
+    old.polygons.swap(obstacle.polygons);
+    ReleaseObstacle(old);
+    obstacle.box = box;
+    ApplyObstacle(obstacle);
 }
 
 void NavMeshWorld::ApplyObstacle(Obstacle& obstacle) {
     obstacle.polygons.clear();
     float center[3];
     navspace::ToDetour(obstacle.box.center, center);
-    const float half[3] = {obstacle.box.extents.x, obstacle.box.extents.y, obstacle.box.extents.z};
+    // A little deeper than the box: the floor under a door lies on its lower face, give or take
+    // the cell grid.
+    const float half[3] = {obstacle.box.extents.x, obstacle.box.extents.y + kObstacleReach, obstacle.box.extents.z};
     dtQueryFilter all;
     all.setIncludeFlags(0xffff);
     all.setExcludeFlags(0);

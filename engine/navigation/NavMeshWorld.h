@@ -3,7 +3,8 @@
 // navmesh holding every added NavMeshData as a tile layer of its own, the query, the enabled
 // agents and obstacles. Tiles share no links, so no path crosses from one data to another.
 //
-// The World runs Update in its agent phase, right after the tweens: every enabled agent, in the
+// The World runs Update in its agent phase, right after the tweens: obstacles that moved or were
+// resized shut the polygons under their new box; then every enabled agent, in the
 // order it was enabled, plans a deferred request, plans again when an obstacle changed a
 // polygon of its corridor (or a data came or went), then moves at speed x Time::deltaTime.
 #include <cstdint>
@@ -97,6 +98,7 @@ private:
         std::vector<uint32_t> polygons;  // those it excludes
     };
     void ApplyObstacle(Obstacle& obstacle);
+    void Move(Obstacle& obstacle, const Bounds& box);
     void ReleaseObstacle(const Obstacle& obstacle);
 
     dtNavMesh* mesh_ = nullptr;
