@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/timeline/TimelineComponents.h"
@@ -22,6 +23,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterUIComponents();
     engine::RegisterTimelineComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterNavigationComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();

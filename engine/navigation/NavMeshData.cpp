@@ -2,7 +2,10 @@
 
 #include <DetourNavMeshBuilder.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <utility>
 
@@ -30,14 +33,22 @@ bool ReadWhole(const Json& v, int64_t limit, T& out) {
     return true;
 }
 
+// A float as the shortest decimal that reads back as the same float ("0.1", not 0.100000001).
+double Readable(float f) {
+    const std::string text = fmt::format("{}", f);
+    double value = f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
 
 Json NavMeshData::ToJson() const {
     Json json;
-    json["origin"] = Json::array({origin[0], origin[1], origin[2]});
-    json["cellSize"] = cellSize;
-    json["cellHeight"] = cellHeight;
-    json["agent"] = Json{{"radius", agentRadius}, {"height", agentHeight}, {"climb", agentClimb}};
+    json["origin"] = Json::array({Readable(origin[0]), Readable(origin[1]), Readable(origin[2])});
+    json["cellSize"] = Readable(cellSize);
+    json["cellHeight"] = Readable(cellHeight);
+    json["agent"] = Json{{"radius", Readable(agentRadius)}, {"height", Readable(agentHeight)}, {"climb", Readable(agentClimb)}};
     Json verts = Json::array();
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) verts.push_back(Json::array({vertices[i], vertices[i + 1], vertices[i + 2]}));
     json["vertices"] = std::move(verts);
