@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshWorld.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 
 }  // namespace
 
-World::World() : tweenManager_(std::make_unique<TweenManager>()), navigation_(std::make_unique<NavMeshWorld>()) {
+World::World()
+    : tweenManager_(std::make_unique<TweenManager>()),
+      physicsScene_(std::make_unique<PhysicsScene>()),
+      navigation_(std::make_unique<NavMeshWorld>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -116,6 +120,8 @@ void World::RunFixedSteps() {
             Component* c = fixedUpdates_[i];
             if (c->enabledNow_) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
         }
+        Guarded("Physics", [this, step] { physicsScene_->Simulate(step); });
+        physicsScene_->DeliverEvents();
         Time::EndFixedStep();
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;

@@ -8,7 +8,10 @@
 //   2. input         Input::BeginFrame: the input source, then injected keys
 //   3. fixed steps   FixedUpdate per step: an accumulator of scaled time at the fixed step length;
 //                    no step when the step length or the scale is 0; at most
-//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped
+//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped.
+//                    After each step's FixedUpdate: the physics step (engine/physics/PhysicsScene.h:
+//                    sync, one Bullet step, poses written back, pairs found), then its trigger and
+//                    collision events
 //   4. start hooks   Start of components enabled since the last start phase
 //   5. updates       Update in execution order (the entry component first: back key, hook
 //                    lists, the framework's system tick)
@@ -36,6 +39,7 @@
 namespace engine {
 
 class TweenManager;
+class PhysicsScene;
 class NavMeshWorld;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
@@ -103,6 +107,9 @@ public:
     // The world's navigation (engine/navigation/NavMeshWorld.h): its agents move at phase 8a.
     NavMeshWorld& navigation() { return *navigation_; }
 
+    // The world's colliders and bodies (engine/physics/PhysicsScene.h), stepped at phase 3.
+    PhysicsScene& physics() { return *physicsScene_; }
+
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
     WaitQueue& EndOfFrameWaits() { return endOfFrameWaits_; }
@@ -166,6 +173,7 @@ private:
     WaitQueue frameWaits_;
     WaitQueue endOfFrameWaits_;
     std::unique_ptr<TweenManager> tweenManager_;
+    std::unique_ptr<PhysicsScene> physicsScene_;
     std::unique_ptr<NavMeshWorld> navigation_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -13,11 +16,11 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return nullptr; }
+Rigidbody* Collider::attachedRigidbody() const { return GetComponent<Rigidbody>(); }
 
-void Collider::OnEnable() { ShapeChanged(); }
+void Collider::OnEnable() { world().physics().Add(this); }
 
-void Collider::OnDisable() { ShapeChanged(); }
+void Collider::OnDisable() { world().physics().Remove(this); }
 
 void Collider::ShapeChanged() { shapeStamp_ = ChangeStamp::Next(); }
 

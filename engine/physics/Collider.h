@@ -16,7 +16,8 @@ namespace engine {
 class Rigidbody;
 namespace detail {
 struct ColliderProxy;
-}
+struct SceneState;
+}  // namespace detail
 
 class Collider : public Behaviour {
 public:
@@ -32,6 +33,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     // Raised by every change of the shape's own parameters (size, radius, mesh, trigger flag).
     uint64_t shapeStamp() const { return shapeStamp_; }
+    // geometry() without the mesh triangles: what the physics scene re-reads at a pose change.
+    virtual ColliderGeometry ShapeFrame() const { return geometry(); }
 
 protected:
     Collider() = default;
@@ -44,6 +47,7 @@ protected:
 
 private:
     friend class PhysicsScene;
+    friend struct detail::SceneState;
     detail::ColliderProxy* proxy_ = nullptr;  // owned by the scene while registered
     uint64_t shapeStamp_ = 0;
     bool isTrigger_ = false;

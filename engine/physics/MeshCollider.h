@@ -17,6 +17,7 @@ public:
     bool convex() const { return convex_; }
     void SetConvex(bool convex);
     ColliderGeometry geometry() const override;
+    ColliderGeometry ShapeFrame() const override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -4,7 +4,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -52,6 +54,20 @@ void RegisterPhysicsComponents() {
     RegisterCollider<MeshCollider>("MeshCollider")
         .Setter("sharedMesh", &ReadMesh)
         .Setter("convex", Through<MeshCollider>(&MeshCollider::SetConvex));
+    RegisterCollider<CharacterController>("CharacterController")
+        .Setter("height", Through<CharacterController>(&CharacterController::SetHeight))
+        .Setter("radius", Through<CharacterController>(&CharacterController::SetRadius))
+        .Setter("center", Through<CharacterController>(&CharacterController::SetCenter))
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("skinWidth", &CharacterController::skinWidth);
+    ComponentRegistry::Register<Rigidbody>("Rigidbody")
+        .Setter("mass", Through<Rigidbody>(&Rigidbody::SetMass))
+        .Setter("useGravity", Through<Rigidbody>(&Rigidbody::SetUseGravity))
+        .Setter("isKinematic", Through<Rigidbody>(&Rigidbody::SetIsKinematic))
+        .Setter("drag", Through<Rigidbody>(&Rigidbody::SetDrag))
+        .Setter("angularDrag", Through<Rigidbody>(&Rigidbody::SetAngularDrag))
+        .Setter("freezeRotation", Through<Rigidbody>(&Rigidbody::SetFreezeRotation));
 }
 
 }  // namespace engine

@@ -118,6 +118,19 @@ void MeshCollider::SetConvex(bool convex) {
     ShapeChanged();
 }
 
+ColliderGeometry MeshCollider::ShapeFrame() const {
+    ColliderGeometry g = Frame(ColliderShape::Mesh, Vector3::zero());
+    g.convex = convex_;
+    g.bounds.center = g.position;
+    if (!mesh_ || mesh_->vertices().empty()) return g;
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Vector3 lo = mesh_->bounds().min(), hi = mesh_->bounds().max();
+    g.bounds = Bounds(toWorld.MultiplyPoint3x4(lo), Vector3::zero());
+    for (int corner = 1; corner < 8; ++corner)
+        g.bounds.Encapsulate(toWorld.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+    return g;
+}
+
 ColliderGeometry MeshCollider::geometry() const {
     ColliderGeometry g = Frame(ColliderShape::Mesh, Vector3::zero());
     g.convex = convex_;

@@ -11,9 +11,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -139,7 +141,8 @@ TEST_F(PhysicsComponentsTest, StoredCollidersKeepTheirFields) {
         {"type": "BoxCollider", "fields": {"center": [0, 1, 0], "size": [2, 3, 4], "isTrigger": true}},
         {"type": "SphereCollider", "fields": {"radius": 2, "enabled": false}},
         {"type": "CapsuleCollider", "fields": {"radius": 0.3, "height": 1.5, "direction": 2}},
-        {"type": "MeshCollider", "fields": {"sharedMesh": "Meshes/Ramp.mesh", "convex": true}}])");
+        {"type": "MeshCollider", "fields": {"sharedMesh": "Meshes/Ramp.mesh", "convex": true}},
+        {"type": "Rigidbody", "fields": {"mass": 3, "useGravity": false, "isKinematic": true}}])");
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(log.Errors().empty());
     auto* box = o->GetComponent<BoxCollider>();
@@ -158,6 +161,27 @@ TEST_F(PhysicsComponentsTest, StoredCollidersKeepTheirFields) {
     ASSERT_NE(mesh->sharedMesh(), nullptr);
     EXPECT_EQ(mesh->sharedMesh()->triangles().size(), 3u);
     EXPECT_TRUE(mesh->convex());
+    auto* body = o->GetComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->mass(), 3);
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_TRUE(body->isKinematic());
+}
+
+TEST_F(PhysicsComponentsTest, AStoredCharacterKeepsItsCapsule) {
+    LogCapture log;
+    SceneObject* o = Instantiate(R"([{"type": "CharacterController",
+        "fields": {"height": 1.8, "radius": 0.4, "center": [0, 0.9, 0], "stepOffset": 0.25, "slopeLimit": 50, "skinWidth": 0.05}}])");
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+    auto* c = o->GetComponent<CharacterController>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FLOAT_EQ(c->height(), 1.8f);
+    EXPECT_FLOAT_EQ(c->radius(), 0.4f);
+    ExpectNear(c->center(), {0, 0.9f, 0});
+    EXPECT_FLOAT_EQ(c->stepOffset, 0.25f);
+    EXPECT_FLOAT_EQ(c->slopeLimit, 50);
+    EXPECT_FLOAT_EQ(c->skinWidth, 0.05f);
 }
 
 struct BadMesh {
