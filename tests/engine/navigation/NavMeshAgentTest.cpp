@@ -1,6 +1,7 @@
 // Agents on hand-made meshes: walking, stopping, holding still, doors, warps, deferred planning.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "NavTestMeshes.h"
@@ -74,6 +75,8 @@ struct HoldCase {
     bool stopped;
     float speed;
 };
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 
 class NavMeshAgentHolds : public NavMeshAgentTest, public ::testing::WithParamInterface<HoldCase> {};
 

@@ -1,6 +1,7 @@
 // The readable navmesh form: round trips, malformed files, and surfaces that load it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "NavTestMeshes.h"
@@ -42,6 +43,8 @@ struct MalformedCase {
     const char* value;  // JSON put in place of the key's value
     const char* error;  // part of the message
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class NavMeshDataMalformed : public ::testing::TestWithParam<MalformedCase> {};
 

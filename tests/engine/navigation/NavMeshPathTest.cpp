@@ -1,6 +1,7 @@
 // Paths on hand-made meshes: corners, partial and invalid paths, area masks, separate datas.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "NavTestMeshes.h"
@@ -39,6 +40,8 @@ struct PartialCase {
     Vector3 target;
     Vector3 end;  // the reachable point nearest the target
 };
+
+void PrintTo(const PartialCase& c, std::ostream* os) { *os << c.name; }
 
 class NavMeshPartialPath : public NavWorld, public ::testing::WithParamInterface<PartialCase> {};
 
