@@ -33,6 +33,19 @@ bool ReadWhole(const Json& v, int64_t limit, T& out) {
     return true;
 }
 
+// One whole number from 0 to `limit` per polygon.
+template <class T>
+bool ReadPerPolygon(const Json& v, size_t count, int64_t limit, std::vector<T>& out) {
+    if (!v.is_array() || v.size() != count) return false;
+    out.clear();
+    for (const Json& item : v) {
+        T value{};
+        if (!ReadWhole(item, limit, value)) return false;
+        out.push_back(value);
+    }
+    return true;
+}
+
 // A float as the shortest decimal that reads back as the same float ("0.1", not 0.100000001).
 double Readable(float f) {
     const std::string text = fmt::format("{}", f);
@@ -116,37 +129,16 @@ bool NavMeshData::FromJson(const Json& json, NavMeshData& out, std::string& erro
         d.polygons.push_back(std::move(poly));
     }
     const size_t count = d.polygons.size();
-    if (json.contains("areas")) {
-        if (!json["areas"].is_array() || json["areas"].size() != count) {
-            error = "\"areas\" needs one area per polygon";
-            return false;
-        }
-        for (const Json& a : json["areas"]) {
-            uint8_t area = 0;
-            if (!ReadWhole(a, 14, area)) {
-                error = "an area is a whole number from 0 to 14";
-                return false;
-            }
-            d.areas.push_back(area);
-        }
-    } else {
-        d.areas.assign(count, NavMeshAreas::kWalkable);
+    if (!json.contains("areas")) d.areas.assign(count, NavMeshAreas::kWalkable);
+    else if (!ReadPerPolygon(json["areas"], count, 14, d.areas)) {
+        error = "\"areas\" needs one whole number from 0 to 14 per polygon";
+        return false;
     }
-    if (json.contains("flags")) {
-        if (!json["flags"].is_array() || json["flags"].size() != count) {
-            error = "\"flags\" needs one value per polygon";
-            return false;
-        }
-        for (const Json& f : json["flags"]) {
-            uint16_t flag = 0;
-            if (!ReadWhole(f, 0x7fff, flag)) {
-                error = "flags are whole numbers from 0 to 32767";
-                return false;
-            }
-            d.flags.push_back(flag);
-        }
-    } else {
+    if (!json.contains("flags")) {
         for (uint8_t area : d.areas) d.flags.push_back(static_cast<uint16_t>(1u << area));
+    } else if (!ReadPerPolygon(json["flags"], count, 0x7fff, d.flags)) {
+        error = "\"flags\" needs one whole number from 0 to 32767 per polygon";
+        return false;
     }
     out = std::move(d);
     return true;

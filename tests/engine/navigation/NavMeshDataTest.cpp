@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Files, NavMeshDataMalformed,
                                            MalformedCase{"NegativeVertex", "vertices", "[[0, -1, 0]]", "vertex"},
                                            MalformedCase{"TwoCornerPolygon", "polygons", "[[0, 1]]", "3 to 6"},
                                            MalformedCase{"MissingVertex", "polygons", "[[0, 1, 900]]", "does not exist"},
-                                           MalformedCase{"AreasShort", "areas", "[0]", "one area per polygon"},
-                                           MalformedCase{"AreaTooHigh", "areas", "[0, 0, 0, 15, 0, 0, 0]", "area"},
+                                           MalformedCase{"AreasShort", "areas", "[0]", "per polygon"},
+                                           MalformedCase{"AreaTooHigh", "areas", "[0, 0, 0, 15, 0, 0, 0]", "0 to 14"},
                                            MalformedCase{"ExcludedFlagStored", "flags", "[32768, 1, 1, 1, 1, 1, 1]", "flags"}),
                          [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
