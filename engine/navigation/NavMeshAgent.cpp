@@ -201,12 +201,12 @@ void NavMeshAgent::RefreshCorners(NavMeshWorld& nav) const {
 
 void NavMeshAgent::Step(NavMeshWorld& nav, float dt) {
     const Vector3 here = transform()->position();
-    if ((here - written_).sqrMagnitude() > kTeleportSqr) {
-        // Moved by hand: take the new place, and plan again from it.
+    const bool moved = (here - written_).sqrMagnitude() > kTeleportSqr;
+    if (moved || !placed_ || !nav.mesh()->isValidPolyRef(corridor_->getFirstPoly())) {
+        // Moved by hand, or its polygon went with its data: take the place, plan again from it.
         written_ = here;
-        if (Place(nav, here) && hasPath_ && !pending_) PlanTo(nav, destination_);
-    } else if (!placed_ || !nav.mesh()->isValidPolyRef(corridor_->getFirstPoly())) {
-        if (Place(nav, here) && hasPath_ && !pending_) PlanTo(nav, destination_);
+        if (!Place(nav, here)) hasPath_ = false;
+        else if (hasPath_ && !pending_) PlanTo(nav, destination_);
     }
     if (pending_ && Time::frameCount() > pendingFrame_) {
         if (placed_) PlanTo(nav, destination_);

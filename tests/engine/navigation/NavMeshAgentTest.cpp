@@ -234,6 +234,23 @@ TEST_F(NavMeshAgentTest, TheDeferredModePlansAtTheNextAgentPhase) {
     EXPECT_FALSE(agent->pathPending());
 }
 
+TEST_F(NavMeshAgentTest, AnAgentWhoseDataIsRemovedStandsWithoutAPath) {
+    const int32_t handle = nav().AddData(TwoRooms().Build());
+    NavMeshAgent* agent = MakeAgent({2, 0, 5});
+    ASSERT_TRUE(agent->SetDestination({8, 0, 5}));
+    Frames(2);
+    ASSERT_TRUE(nav().RemoveData(handle));
+    Frames(2);
+    ExpectNear(Where(agent), {3, 0, 5});
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(agent->isOnNavMesh());
+    // The data back, it can be sent again.
+    nav().AddData(TwoRooms().Build());
+    ASSERT_TRUE(agent->SetDestination({8, 0, 5}));
+    Frames(20);
+    ExpectNear(Where(agent), {8, 0, 5});
+}
+
 TEST_F(NavMeshAgentTest, DisablingDropsThePath) {
     nav().AddData(TwoRooms().Build());
     NavMeshAgent* agent = MakeAgent({2, 0, 5});
