@@ -32,6 +32,7 @@ public:
     // An acceleration at or above this changes the speed at once.
     static constexpr float kInstantAcceleration = std::numeric_limits<float>::max();
 
+    // An agent with its own corridor, placed when enabled.
     NavMeshAgent();
     ~NavMeshAgent() override;
 

@@ -33,12 +33,13 @@ struct NavMeshAreas {
 };
 
 struct NavMeshData {
+    // Detour's limit.
     static constexpr int32_t kMaxVertsPerPolygon = 6;
 
-    float origin[3] = {0, 0, 0};
-    float cellSize = 0.1f;
-    float cellHeight = 0.1f;
-    float agentRadius = 0.5f;
+    float origin[3] = {0, 0, 0};  // Detour space
+    float cellSize = 0.1f;        // the grid of the vertices: horizontal
+    float cellHeight = 0.1f;      // and vertical
+    float agentRadius = 0.5f;     // the agent it was baked for
     float agentHeight = 2.0f;
     float agentClimb = 0.4f;
     std::vector<uint16_t> vertices;                // 3 per vertex

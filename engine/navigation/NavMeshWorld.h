@@ -27,10 +27,13 @@ class NavMeshObstacle;
 
 class NavMeshWorld {
 public:
+    // Datas loaded at once, and polygons in one planned path.
     static constexpr int32_t kMaxDatas = 32;
     static constexpr int32_t kMaxPathPolygons = 256;
 
+    // An empty mesh (every query fails until a data is added).
     NavMeshWorld();
+    // Frees the mesh and its datas.
     ~NavMeshWorld();
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
@@ -73,8 +76,10 @@ public:
     uint32_t FindNearest(const float* point, float* nearest) const;
     // The polygon exists and the agents' filter lets it through.
     bool PolygonPasses(uint32_t ref) const;
+    // Agents join while enabled, in the order of the agent phase.
     void AddAgent(NavMeshAgent* agent);
     void RemoveAgent(NavMeshAgent* agent);
+    // An enabled obstacle shuts the obstacle-area polygons under its box; a disabled one opens them.
     void SetObstacle(NavMeshObstacle* obstacle, const Bounds& box, bool enabled);
 
     // A plan in Detour space: the polygons from start to end and the end point reached.
