@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/timeline/TimelineComponents.h"
@@ -24,6 +25,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterTimelineComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterNavigationComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
