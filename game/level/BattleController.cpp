@@ -46,6 +46,10 @@ void BattleController::ExitBattle() {
     Module::Group::ChangeBattleScene();
 }
 
+void BattleController::OnUpdate() {
+    // The procedure and its battle systems step here once they exist.
+}
+
 void BattleController::SetClockPaused(bool paused) {
     if (paused) {
         Module::TimeHelper::Pause();

@@ -52,6 +52,9 @@ public:
     // clock, raises "GamePause" with false, continues the run and un-pauses the audio listener.
     void Continue(const std::string& key);
 
+    // The running level's per-frame step, called by SystemUpdate after the framework's services.
+    void OnUpdate();
+
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
 private:

@@ -8,6 +8,7 @@
 #include "framework/time/QueueRunMethod.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/UIController.h"
+#include "game/level/BattleController.h"
 
 namespace Game {
 namespace {
@@ -19,9 +20,9 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.Clock",          "SystemUpdate.LocalSaveFile",     "SystemUpdate.QueueRunMethod",
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
-// The slots that the framework's own services fill (Setting, UIController, Async, Clock,
-// LocalSaveFile, QueueRunMethod, TimeHelper): their ticks are static functions, so the
-// table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
+// The slots that start filled: the framework's own services (Setting, UIController, Async,
+// Clock, LocalSaveFile, QueueRunMethod, TimeHelper) and the level runner, whose tick reaches the
+// runner only while it exists. Reset brings them back; other owners fill theirs with SetSlot.
 std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
     auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
@@ -32,6 +33,9 @@ std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);
     fill(SystemUpdate::Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
     fill(SystemUpdate::Slot::TimeHelper, &Module::TimeHelper::Update);
+    fill(SystemUpdate::Slot::BattleController, [] {
+        if (BattleController::HasInstance()) BattleController::Instance().OnUpdate();
+    });
     return slots;
 }
 

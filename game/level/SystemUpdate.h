@@ -30,8 +30,9 @@ public:
     static void Update();
 
     // The framework's slots (Setting, UIController, Async, Clock, LocalSaveFile, QueueRunMethod,
-    // TimeHelper) start filled with their services' ticks; every other slot starts empty and is
-    // filled by its owner.
+    // TimeHelper) start filled with their services' ticks, and BattleController with the level
+    // runner's OnUpdate while a runner exists; PredicateCallback starts empty and is filled by
+    // its owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);

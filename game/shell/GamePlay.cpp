@@ -29,6 +29,7 @@
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIViewBase.h"
 #include "game/level/BattleController.h"
+#include "game/level/Mission.h"
 #include "game/level/SystemUpdate.h"
 
 namespace Game {
@@ -106,7 +107,7 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"GameInfo.Init", &Module::GameInfo::Init},
         NotBuilt("Commercialize.Init"),
         {"SpriteLoader.Init", &Module::SpriteLoader::Init},
-        NotBuilt("Mission.Init"),
+        {"Mission.Init", &Mission::Init},
         NotBuilt("PropEntity.Init"),
         {"LocalSave.Init", &Module::LocalSave::Init},
         NotBuilt("GameService.Init"),

@@ -1,0 +1,135 @@
+#include "game/level/MissionGraph.h"
+
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/graph/NodeRegistry.h"
+#include "framework/core/GameDebug.h"
+#include "framework/data/LocalSave.h"
+
+namespace Game {
+
+MissionGraph::MissionGraph() { RegisterKinds(); }
+
+void MissionGraph::RegisterKinds() {
+    static const bool registered = [] {
+        engine::NodeRegistry::Register<TaskStart>("TaskStart");
+        engine::NodeRegistry::Register<TaskNode>("TaskNode");
+        engine::NodeRegistry::Register<TaskEnd>("TaskEnd");
+        return true;
+    }();
+    (void)registered;
+}
+
+std::unique_ptr<MissionGraph> MissionGraph::Read(std::string_view address) {
+    RegisterKinds();
+    const auto asset = engine::Assets::Load<engine::NodeGraphAsset>(address);
+    if (!asset) {
+        Module::GameDebug::LogErrorFormat("MissionGraph: no level graph at {0}", address);
+        return nullptr;
+    }
+    std::string error;
+    auto graph = asset->Instantiate<MissionGraph>(error);
+    if (!graph) Module::GameDebug::LogErrorFormat("MissionGraph {0}: {1}", address, error);
+    return graph;
+}
+
+void MissionGraph::Clear() {
+    m_nodes.clear();
+    NodeGraph::Clear();
+}
+
+bool MissionGraph::OnLoaded(std::string& error) {
+    m_nodes.clear();
+    std::set<int32_t> ids;
+    for (const auto& node : nodes()) {
+        auto* level = dynamic_cast<NodeBase*>(node.get());
+        if (!level) {
+            error = "node \"" + node->name() + "\" is no level-graph node";
+            return false;
+        }
+        m_nodes.push_back(level);
+        const auto* task = dynamic_cast<const TaskNode*>(level);
+        if (!task) continue;
+        if (task->id < 0) {
+            error = "task node \"" + task->name() + "\" has no id";
+            return false;
+        }
+        if (!ids.insert(task->id).second) {
+            error = "task node id " + std::to_string(task->id) + " is repeated";
+            return false;
+        }
+    }
+    for (const NodeBase* node : m_nodes) {
+        if (!dynamic_cast<const TaskStart*>(node)) continue;
+        for (const engine::GraphNode* next : node->GetConnected(NodeBase::OutPort))
+            if (dynamic_cast<const TaskNode*>(next)) return true;
+    }
+    error = "no start node leads to a task node";
+    return false;
+}
+
+TaskStart* MissionGraph::startNode() const {
+    for (NodeBase* node : m_nodes)
+        if (auto* start = dynamic_cast<TaskStart*>(node)) return start;
+    return nullptr;
+}
+
+TaskNode* MissionGraph::FindTask(int32_t id) const {
+    for (NodeBase* node : m_nodes)
+        if (auto* task = dynamic_cast<TaskNode*>(node); task && task->id == id) return task;
+    return nullptr;
+}
+
+void MissionGraph::InitNodeStation(EnterNodeType type) {
+    for (NodeBase* node : m_nodes) {
+        if (!node->HasOutput(NodeBase::OutPort)) continue;
+        node->nextNode.clear();
+        for (engine::GraphNode* next : node->GetConnected(NodeBase::OutPort))
+            node->nextNode.push_back(static_cast<NodeBase*>(next));
+    }
+    if (type == EnterNodeType::FromSave) {
+        for (NodeBase* node : m_nodes) {
+            auto* task = dynamic_cast<TaskNode*>(node);
+            if (!task) continue;
+            const auto saved = Module::LocalSave::Read(*task);
+            if (!saved || saved->empty()) continue;
+            task->station = Module::EnumFromName<NodeStation>(*saved).value_or(NodeStation::Locked);
+        }
+    } else if (type == EnterNodeType::Restart) {
+        for (NodeBase* node : m_nodes) {
+            if (!dynamic_cast<TaskStart*>(node)) continue;
+            for (NodeBase* next : node->nextNode) {
+                if (auto* task = dynamic_cast<TaskNode*>(next)) {
+                    task->RunningNode();
+                    return;
+                }
+            }
+        }
+    }
+}
+
+TaskNode* MissionGraph::GetFirstNode() const {
+    for (NodeBase* node : m_nodes) {
+        if (!dynamic_cast<TaskStart*>(node)) continue;
+        if (TaskNode* running = GetRunningNode(node->nextNode)) return running;
+    }
+    return nullptr;
+}
+
+TaskNode* MissionGraph::GetRunningNode(const std::vector<NodeBase*>& list) const {
+    std::set<const NodeBase*> visited;
+    const std::vector<NodeBase*>* current = &list;
+    for (size_t i = 0; i < current->size(); ++i) {
+        auto* task = dynamic_cast<TaskNode*>((*current)[i]);
+        if (!task || task->station == NodeStation::Locked) continue;
+        if (task->station == NodeStation::Running) return task;
+        // Complete: on into its own next nodes, once.
+        if (!visited.insert(task).second) return nullptr;
+        current = &task->nextNode;
+        i = static_cast<size_t>(-1);
+    }
+    return nullptr;
+}
+
+}  // namespace Game
