@@ -153,6 +153,11 @@ void BattleProcedure::OnUpdate() {
 SaveStation BattleProcedure::GetSaveStation(int32_t, int32_t, int32_t) const { return SaveStation::None; }
 
 void BattleProcedure::TryNextNode(PredicateType predicate, const std::vector<std::string>& args) {
+    if (predicate == PredicateType::AlwayTrue || predicate == PredicateType::AlwayFalse) {
+        // They serve skipping a node; as an event AlwayTrue would also match every fail predicate.
+        Module::GameDebug::LogErrorFormat("BattleProcedure: {0} is no level event", Module::EnumToString(predicate));
+        return;
+    }
     if (isResult || !currentNode) return;
     if (currentNode->IsFail(predicate, args)) {
         OnTaskResult(false);

@@ -66,7 +66,8 @@ public:
     virtual void SortAction() = 0;
 
     // Loses the run when the current node's fail predicate matches, else moves on when a next
-    // node's success predicate does. Nothing once the result is decided or without a node.
+    // node's success predicate does. Nothing once the result is decided or without a node;
+    // AlwayTrue and AlwayFalse are refused (logged): they serve SkipNode.
     void TryNextNode(PredicateType predicate, const std::vector<std::string>& args);
     // Moves to the first next node the event leads into: the end wins, a task node is entered.
     void SkipNode(PredicateType predicate, EnterNodeType type, const std::vector<std::string>& args);

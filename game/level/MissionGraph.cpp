@@ -120,14 +120,18 @@ TaskNode* MissionGraph::GetFirstNode() const {
 TaskNode* MissionGraph::GetRunningNode(const std::vector<NodeBase*>& list) const {
     std::set<const NodeBase*> visited;
     const std::vector<NodeBase*>* current = &list;
-    for (size_t i = 0; i < current->size(); ++i) {
-        auto* task = dynamic_cast<TaskNode*>((*current)[i]);
-        if (!task || task->station == NodeStation::Locked) continue;
-        if (task->station == NodeStation::Running) return task;
-        // Complete: on into its own next nodes, once.
-        if (!visited.insert(task).second) return nullptr;
-        current = &task->nextNode;
-        i = static_cast<size_t>(-1);
+    while (current) {
+        const std::vector<NodeBase*>* next = nullptr;
+        for (NodeBase* node : *current) {
+            auto* task = dynamic_cast<TaskNode*>(node);
+            if (!task || task->station == NodeStation::Locked) continue;
+            if (task->station == NodeStation::Running) return task;
+            // Complete: on into its own next nodes (the rest of this list is left), once.
+            if (!visited.insert(task).second) return nullptr;
+            next = &task->nextNode;
+            break;
+        }
+        current = next;
     }
     return nullptr;
 }

@@ -252,6 +252,21 @@ TEST_F(BattleProcedureTest, FailMatchesBeforeSuccessAndASecondResultIsIgnored) {
     EXPECT_EQ(results, 1);
 }
 
+TEST_F(BattleProcedureTest, AlwaysTrueAndAlwaysFalseAreNoLevelEventsButSkipNodeTakesTheFirstNextNode) {
+    MainProcedure& run = Make();
+    run.StartBattle(EnterNodeType::Restart);
+    engine::LogCapture capture;
+    run.TryNextNode(PredicateType::AlwayTrue, {});
+    run.TryNextNode(PredicateType::AlwayFalse, {});
+    EXPECT_FALSE(run.isResult);
+    EXPECT_EQ(run.currentNode->name(), "A");
+    EXPECT_TRUE(capture.HasError("AlwayTrue is no level event"));
+    EXPECT_TRUE(capture.HasError("AlwayFalse is no level event"));
+    run.SkipNode(PredicateType::AlwayTrue, EnterNodeType::SkipNode, {});
+    EXPECT_EQ(run.currentNode->name(), "B");
+    EXPECT_EQ(saves, 1);  // a skipped-to node's chain ends with a save
+}
+
 TEST_F(BattleProcedureTest, TheEndNodeWinsAfterTheResultChain) {
     MainProcedure& run = Make();
     systems[5]->steps["endAction"] = Later();
