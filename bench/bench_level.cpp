@@ -33,7 +33,7 @@ void BM_PhaseBroadcast(benchmark::State& state) {
 BENCHMARK(BM_PhaseBroadcast);
 
 void BM_PlainSystemLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<Game::BattleSystem>> systems;
+    std::vector<std::unique_ptr<Game::IBattleEvent>> systems;
     for (size_t i = 0; i < Game::MainProcedure::SystemCount; ++i) systems.push_back(std::make_unique<Game::BattleSystem>());
     for (auto _ : state) {
         for (const auto& system : systems) system->OnContinue();

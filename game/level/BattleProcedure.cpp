@@ -54,7 +54,7 @@ void BattleProcedure::Call(const std::function<void()>& hook) const {
 
 void BattleProcedure::BattlePrepare(EnterNodeType type) {
     enterType = type;
-    RunMethod(&IBattleEvent::BattlePrepare, type);
+    RunMethod([&](IBattleEvent& system) { system.BattlePrepare(type); });
 }
 
 void BattleProcedure::StartBattle(EnterNodeType type) {
@@ -65,7 +65,7 @@ void BattleProcedure::StartBattle(EnterNodeType type) {
         const auto& hook = shown ? m_hooks.pause : m_hooks.resume;
         if (hook) hook(PopupKey);
     });
-    RunMethod(&IBattleEvent::StartBattle, type);
+    RunMethod([&](IBattleEvent& system) { system.StartBattle(type); });
     OnRestart(type);
 }
 
@@ -81,35 +81,35 @@ void BattleProcedure::OnRestart(EnterNodeType type) {
     m_onComplete.clear();
     OnChainComplete([this] { OnStartFight(currentNode); });
     currentNode = graph() ? graph()->GetFirstNode() : nullptr;
-    RunMethod(&IBattleEvent::OnRestart, type);
+    RunMethod([&](IBattleEvent& system) { system.OnRestart(type); });
     if (currentNode) OnNodeEnter(currentNode, type);
 }
 
-void BattleProcedure::OnNodeExit(NodeBase* node) { RunMethod(&IBattleEvent::OnNodeExit, node); }
+void BattleProcedure::OnNodeExit(NodeBase* node) { RunMethod([&](IBattleEvent& system) { system.OnNodeExit(node); }); }
 
 void BattleProcedure::OnNodeEnter(NodeBase* node, EnterNodeType type) {
     if (isResult) return;
     Report(Module::AnalyticsType::StartNode, node ? node->name() : std::string(), mission);
     Module::EventCenter::Dispatch(EventKey::OnNodeEnter, node);
-    RunMethod(&IBattleEvent::OnNodeEnter, node, type);
+    RunMethod([&](IBattleEvent& system) { system.OnNodeEnter(node, type); });
     SortAction();
     if (type == EnterNodeType::NextNode || type == EnterNodeType::SkipNode) OnChainComplete([this] { Call(m_hooks.save); });
     BeginChain();
 }
 
 void BattleProcedure::OnStartFight(NodeBase* node) {
-    RunMethod(&IBattleEvent::OnStartFight, node);
+    RunMethod([&](IBattleEvent& system) { system.OnStartFight(node); });
     if (callback) callback();
     isStartFight = true;
 }
 
-void BattleProcedure::OnPlayerDead() { RunMethod(&IBattleEvent::OnPlayerDead); }
+void BattleProcedure::OnPlayerDead() { RunMethod([](IBattleEvent& system) { system.OnPlayerDead(); }); }
 
 void BattleProcedure::OnTaskResult(bool result) {
     if (isResult) return;
     Module::AudioPlay::StopPlayBGM();
     isResult = true;
-    RunMethod(&IBattleEvent::OnTaskResult, result);
+    RunMethod([&](IBattleEvent& system) { system.OnTaskResult(result); });
     SortResultAction(mission, result);
     OnChainComplete([this, result] {
         if (m_hooks.exitBattle) m_hooks.exitBattle(result ? OutGameStation::Win : OutGameStation::Fail);
@@ -120,17 +120,17 @@ void BattleProcedure::OnTaskResult(bool result) {
 
 void BattleProcedure::OnContinue() {
     isPause = false;
-    RunMethod(&IBattleEvent::OnContinue);
+    RunMethod([](IBattleEvent& system) { system.OnContinue(); });
 }
 
 void BattleProcedure::OnPause() {
     isPause = true;
     Module::EventCenter::Dispatch(EventKey::OnPause);
-    RunMethod(&IBattleEvent::OnPause);
+    RunMethod([](IBattleEvent& system) { system.OnPause(); });
 }
 
 void BattleProcedure::ExitBattle(OutGameStation station) {
-    RunMethod(&IBattleEvent::ExitBattle, station);
+    RunMethod([&](IBattleEvent& system) { system.ExitBattle(station); });
     battleCtrl.clear();
 }
 
@@ -142,7 +142,7 @@ void BattleProcedure::Save() {
     const std::string path(Module::LocalSave::savePath);
     Module::LocalSaveFile::SetString(path, {MissionGroup, BattleMissionKey, std::to_string(mission ? mission->id() : 0)});
     Module::LocalSaveFile::SetString(path, {MissionGroup, GameTimeKey, Module::StringFormat::Format("{0}", gameTime)});
-    RunMethod(&IBattleEvent::Save);
+    RunMethod([](IBattleEvent& system) { system.Save(); });
 }
 
 void BattleProcedure::OnUpdate() {

@@ -111,10 +111,11 @@ public:
     void RemoveGlobalService(int32_t type) { service &= ~type; }
 
 protected:
-    // Calls the phase on every system in list order, reading the list's size afresh each step.
-    template <class... P, class... A>
-    void RunMethod(void (IBattleEvent::*phase)(P...), A&&... args) {
-        for (size_t i = 0; i < battleCtrl.size(); ++i) (battleCtrl[i]->*phase)(args...);
+    // Calls the phase (a call on one system) on every system in list order, reading the list's
+    // size afresh each step.
+    template <class Phase>
+    void RunMethod(Phase&& phase) {
+        for (size_t i = 0; i < battleCtrl.size(); ++i) phase(*battleCtrl[i]);
     }
     // Adds a handler run once when the current chain completes.
     void OnChainComplete(std::function<void()> handler) { m_onComplete.push_back(std::move(handler)); }

@@ -1,5 +1,7 @@
 #include "game/level/SystemUpdate.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "framework/audio/Setting.h"
 #include "framework/data/LocalSaveFile.h"
@@ -46,17 +48,35 @@ std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots(
     return slots;
 }
 
+namespace {
+// The slot being ticked, and a refill of that slot made by its own tick: applied once the tick
+// has returned, so the running function is never replaced under itself (and is never copied).
+size_t g_ticking = SystemUpdate::SlotCount;
+std::optional<std::function<void()>> g_refill;
+}  // namespace
+
 void SystemUpdate::Update() {
     auto& slots = Slots();
     for (size_t i = 0; i < SlotCount; ++i) {
         if (!slots[i]) continue;
-        // A copy: the tick may refill its own slot.
-        const std::function<void()> tick = slots[i];
-        engine::Guarded(kWhere[i], tick);
+        g_ticking = i;
+        engine::Guarded(kWhere[i], slots[i]);
+        g_ticking = SlotCount;
+        if (g_refill) {
+            slots[i] = std::move(*g_refill);
+            g_refill.reset();
+        }
     }
 }
 
-void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) { Slots()[static_cast<size_t>(slot)] = std::move(tick); }
+void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) {
+    const auto index = static_cast<size_t>(slot);
+    if (index == g_ticking) {
+        g_refill = std::move(tick);
+        return;
+    }
+    Slots()[index] = std::move(tick);
+}
 
 bool SystemUpdate::HasSlot(Slot slot) { return static_cast<bool>(Slots()[static_cast<size_t>(slot)]); }
 

@@ -33,10 +33,11 @@ public:
     // TimeHelper) start filled with their services' ticks, and BattleController with the level
     // runner's OnUpdate while a runner exists; PredicateCallback starts empty and is filled by
     // its owner.
-    // Fills (or, with an empty function, empties) one slot.
+    // Fills (or, with an empty function, empties) one slot; a slot refilled by its own tick
+    // takes the new function once that tick has returned.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);
-    // Back to the starting slots: the framework's filled, the others empty (tests).
+    // Back to the starting slots (tests; not from inside a tick).
     static void Reset();
 
     static std::string_view SlotName(Slot slot);

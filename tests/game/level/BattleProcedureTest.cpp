@@ -37,7 +37,10 @@ public:
         Note("OnNodeEnter " + node->name());
         for (auto& [field, step] : refill) steps[field] = step();
     }
-    void OnStartFight(NodeBase* node) override { Note("OnStartFight " + node->name()); }
+    void OnStartFight(NodeBase* node) override {
+        Note("OnStartFight " + node->name());
+        if (onFight) onFight();
+    }
     void OnPlayerDead() override { Note("OnPlayerDead"); }
     void OnTaskResult(bool result) override { Note(result ? "OnTaskResult win" : "OnTaskResult fail"); }
     void OnContinue() override { Note("OnContinue"); }
@@ -58,6 +61,7 @@ public:
     // Steps made afresh at every node entry, by field.
     std::map<std::string, std::function<std::shared_ptr<Module::RunTimeAction>()>> refill;
     std::function<void()> onPause;
+    std::function<void()> onFight;
     int updates = 0;
 
 private:
@@ -232,6 +236,18 @@ TEST_F(BattleProcedureTest, ANodeEntryWhileAChainRunsWaitsBehindIt) {
     EXPECT_EQ(run.runningTag(), "loadMonster");  // B's own step
     EXPECT_TRUE(run.NextFinishAction("loadMonster"));
     EXPECT_TRUE(run.isStartFight);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(BattleProcedureTest, AStepQueuedWhenTheChainCompletesIsNotWipedByTheSequencesClear) {
+    MainProcedure& run = Make();
+    systems[3]->onFight = [this] { procedure->AddAction(Later(), "Late"); };
+    run.StartBattle(EnterNodeType::Restart);
+    EXPECT_TRUE(run.isStartFight);
+    EXPECT_EQ(run.runningTag(), "");  // queued, waiting for the next chain
+    run.TryNextNode(PredicateType::KillMonster, {"201"});
+    EXPECT_EQ(run.runningTag(), "Late");
+    EXPECT_TRUE(run.NextFinishAction("Late"));
     EXPECT_EQ(saves, 1);
 }
 
