@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ void World::Step(float dt) {
     Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
     RunPhase(FramePhase::Tweens);
     RunLateUpdates();                                 // 9. late hooks
+    Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
     Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
@@ -364,6 +366,18 @@ void World::DestroyComponentNow(Component* c) {
 void World::Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
     pendingDestroy_.push_back(object->Id());
+}
+
+bool World::DestroyPending(const Component* component) const {
+    if (component->destroying_ || component->IsDestroyed()) return true;
+    if (component->gameObject() && component->gameObject()->destroying_) return true;
+    if (pendingDestroy_.empty()) return false;
+    for (const ObjectId id : pendingDestroy_) {
+        if (id == component->Id()) return true;
+        for (const Transform* t = component->transform(); t; t = t->parent())
+            if (t->gameObject()->Id() == id) return true;
+    }
+    return false;
 }
 
 void World::DestroyImmediate(Object* object) {

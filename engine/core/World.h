@@ -16,6 +16,8 @@
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
 //   9. late updates  LateUpdate in execution order
+//      visibility    Renderer::UpdateVisibility: renderers against the enabled cameras' views;
+//                    changes reach the objects' IVisibilityHandler components
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
 #include <cstdint>
@@ -80,6 +82,9 @@ public:
     void Destroy(Object* object);
     // Destruction now: OnDisable, OnDestroy, handles read none; memory freed at the frame's end.
     void DestroyImmediate(Object* object);
+    // True while the component's destruction (or its object's, or an ancestor's) was asked for
+    // and has not finished yet.
+    bool DestroyPending(const Component* component) const;
     // An active object by path: "Name" anywhere, "Root/Child" (or "/Root/Child") from a root,
     // in every loaded scene and then the keep-alive one.
     SceneObject* Find(std::string_view path) const;
