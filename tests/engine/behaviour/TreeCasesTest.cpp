@@ -3,6 +3,7 @@
 // 2 success, 3 running (the last one repeats).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TreeCase {
     int ticks;
     std::vector<std::string> journal;  // after the awakes
     TaskStatus end;                    // Running: not ended after `ticks`
+    friend void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::vector<TreeCase>& Cases() {
