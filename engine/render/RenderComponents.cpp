@@ -20,7 +20,8 @@ bool ReadMaterials(Renderer& r, const Json& value, const FieldContext& context) 
     for (const Json& item : value) {
         std::shared_ptr<MaterialAsset> asset;
         if (!ReadAssetField(asset, item, context, "material")) return false;
-        out.push_back(asset ? asset->material() : nullptr);
+        // The material holds its asset: loads of the address while it is in use share it.
+        out.push_back(asset ? std::shared_ptr<Material>(asset, asset->material().get()) : nullptr);
     }
     r.sharedMaterials = std::move(out);
     return true;
@@ -78,18 +79,29 @@ bool ReadDelay(MinMaxCurve& out, const Json& value) {
     return false;
 }
 
+// The module is read into a copy: a value that does not fit leaves the system's unchanged.
 bool ReadMain(ParticleSystem& p, const Json& value, const FieldContext& context) {
     if (!value.is_object()) return false;
+    ParticleSystem::MainModule m = p.main;
     Json rest = value;
     if (const auto delay = value.find("startDelay"); delay != value.end()) {
-        if (!ReadDelay(p.main.startDelay, *delay)) return false;
+        if (!ReadDelay(m.startDelay, *delay)) return false;
         rest.erase("startDelay");
     }
-    auto& m = p.main;
-    return ReadObject(rest, context, Key("duration", m.duration), Key("loop", m.loop),
-                      Key("startLifetime", m.startLifetime), Key("simulationSpeed", m.simulationSpeed),
-                      Key("useUnscaledTime", m.useUnscaledTime), Key("playOnAwake", m.playOnAwake),
-                      Key("maxParticles", m.maxParticles));
+    if (!ReadObject(rest, context, Key("duration", m.duration), Key("loop", m.loop),
+                    Key("startLifetime", m.startLifetime), Key("simulationSpeed", m.simulationSpeed),
+                    Key("useUnscaledTime", m.useUnscaledTime), Key("playOnAwake", m.playOnAwake),
+                    Key("maxParticles", m.maxParticles)))
+        return false;
+    p.main = m;
+    return true;
+}
+
+bool ReadEmission(ParticleSystem& p, const Json& value, const FieldContext& context) {
+    ParticleSystem::EmissionModule e = p.emission;
+    if (!ReadObject(value, context, Key("enabled", e.enabled), Key("rateOverTime", e.rateOverTime))) return false;
+    p.emission = e;
+    return true;
 }
 
 }  // namespace
@@ -115,9 +127,7 @@ void RegisterRenderComponents() {
         .Field("endWidth", &TrailRenderer::endWidth);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Setter("main", &ReadMain)
-        .Setter("emission", [](ParticleSystem& p, const Json& v, const FieldContext& c) {
-            return ReadObject(v, c, Key("enabled", p.emission.enabled), Key("rateOverTime", p.emission.rateOverTime));
-        });
+        .Setter("emission", &ReadEmission);
 }
 
 }  // namespace engine
