@@ -89,7 +89,7 @@ void BehaviorTree::Tick() {
         }
     }
     const std::shared_ptr<TreeInstance> keep = instance_;
-    if (!keep || !keep->root()) return;
+    if (!keep || !keep->root() || TickCut()) return;
     keep->aborted = false;
     ticking_ = true;
     ++ticks_;

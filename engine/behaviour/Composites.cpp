@@ -2,24 +2,15 @@
 
 namespace engine {
 
-TaskStatus Sequence::Execute(TreeTick& tick) {
+TaskStatus OrderedComposite::Execute(TreeTick& tick) {
     const auto& kids = children();
     while (current_ < kids.size()) {
         const TaskStatus s = tick.Run(*kids[current_]);
-        if (s != TaskStatus::Success) return s;  // running, failure, or a cut tick (inactive)
+        // Running, the decisive status, or a cut tick (inactive) ends this tick's walk.
+        if (s == TaskStatus::Running || s == TaskStatus::Inactive || s == decisive_) return s;
         ++current_;
     }
-    return TaskStatus::Success;
-}
-
-TaskStatus Selector::Execute(TreeTick& tick) {
-    const auto& kids = children();
-    while (current_ < kids.size()) {
-        const TaskStatus s = tick.Run(*kids[current_]);
-        if (s != TaskStatus::Failure) return s;
-        ++current_;
-    }
-    return TaskStatus::Failure;
+    return decisive_ == TaskStatus::Failure ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 TaskStatus Parallel::Execute(TreeTick& tick) {
@@ -34,7 +25,7 @@ TaskStatus Parallel::Execute(TreeTick& tick) {
             return tick.aborted() ? TaskStatus::Inactive : TaskStatus::Failure;
         }
         if (s == TaskStatus::Success) {
-            done_[i] = true;
+            done_[i] = 1;
         } else {
             allDone = false;
         }

@@ -7,37 +7,45 @@
 // - Parallel: runs every unfinished child each tick; at the first failure the running children
 //   are ended and it fails; it succeeds when every child succeeded.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/behaviour/ParentTask.h"
 
 namespace engine {
 
-class Sequence final : public ParentTask {
+// Runs its children one after another; ends at the first child that ends with `decisive`, and
+// with the other status when every child ended.
+class OrderedComposite : public ParentTask {
 public:
     void OnStart() override { current_ = 0; }
 
+protected:
+    explicit OrderedComposite(TaskStatus decisive) : decisive_(decisive) {}
+
 private:
     TaskStatus Execute(TreeTick& tick) override;
+    TaskStatus decisive_;
     size_t current_ = 0;
 };
 
-class Selector final : public ParentTask {
+class Sequence final : public OrderedComposite {
 public:
-    void OnStart() override { current_ = 0; }
+    Sequence() : OrderedComposite(TaskStatus::Failure) {}
+};
 
-private:
-    TaskStatus Execute(TreeTick& tick) override;
-    size_t current_ = 0;
+class Selector final : public OrderedComposite {
+public:
+    Selector() : OrderedComposite(TaskStatus::Success) {}
 };
 
 class Parallel final : public ParentTask {
 public:
-    void OnStart() override { done_.assign(children().size(), false); }
+    void OnStart() override { done_.assign(children().size(), 0); }
 
 private:
     TaskStatus Execute(TreeTick& tick) override;
-    std::vector<bool> done_;
+    std::vector<uint8_t> done_;  // per child: succeeded in this run
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class TreeInstance;
+class World;
 
 class ParentTask : public Task {
 public:
@@ -43,10 +44,11 @@ protected:
 // was cut short (the runner stopped, paused, changed its tree or its object is being destroyed).
 class TreeTick {
 public:
-    TreeTick(TreeInstance& tree, int64_t number) : tree_(tree), number_(number) {}
+    TreeTick(TreeInstance& tree, int64_t number);
 
     // Starts the task when it is not running, runs one update, ends it when it finished.
-    // Inactive when the tick was cut short meanwhile.
+    // Inactive when the tick was cut short meanwhile: a parent then returns at once (it runs
+    // no further child in this tick).
     TaskStatus Run(Task& task);
     // Ends a running task, its running children first.
     void End(Task& task);
@@ -56,7 +58,12 @@ public:
     int64_t number() const { return number_; }
 
 private:
+    // The cold paths of Run: starting a task, logging a failed update, ending a finished task.
+    TaskStatus Begin(Task& task);
+    void UpdateFailed(Task& task);
+    TaskStatus Finish(Task& task, TaskStatus status);
     TreeInstance& tree_;
+    World& world_;
     int64_t number_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/behaviour/Task.h"
 
 #include "engine/behaviour/BehaviorTree.h"
+#include "engine/behaviour/ExternalBehaviorTree.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ std::string_view TaskStatusName(TaskStatus status) {
     }
     return "Inactive";
 }
+
+const std::string& Task::path() const { return template_->path; }
+
+const std::string& Task::typeName() const { return template_->type->name; }
 
 SceneObject* Task::gameObject() const { return owner_ ? owner_->gameObject() : nullptr; }
 

@@ -18,9 +18,11 @@
 namespace engine {
 
 class BehaviorTree;
+class ParentTask;
 class SceneObject;
 class Transform;
 class TreeTick;
+struct TaskTemplate;
 
 class Task {
 public:
@@ -43,9 +45,9 @@ public:
     template <class T> T* GetComponent() const;
 
     // Where the task sits in its stored tree: "root", "root/children/1", ...
-    const std::string& path() const { return path_; }
+    const std::string& path() const;
     // The registered type name.
-    const std::string& typeName() const { return typeName_; }
+    const std::string& typeName() const;
     // Between OnStart and OnEnd.
     bool isRunning() const { return running_; }
     // The latest result: Running while running, Inactive before the first run.
@@ -61,8 +63,8 @@ private:
     virtual TaskStatus Execute(TreeTick& tick);
 
     BehaviorTree* owner_ = nullptr;
-    std::string path_;
-    std::string typeName_;
+    ParentTask* asParent_ = nullptr;  // this task when it is a parent, else null
+    const TaskTemplate* template_ = nullptr;  // what it was made from (kept by its tree)
     bool running_ = false;
     bool awake_ = false;
     TaskStatus status_ = TaskStatus::Inactive;

@@ -5,6 +5,7 @@
 #include "engine/behaviour/BehaviorTree.h"
 #include "engine/behaviour/ParentTask.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ bool Hook(const Task& t, const char* hook, F&& f) {
 
 }  // namespace
 
-TreeInstance::TreeInstance(BehaviorTree& owner, const ExternalBehaviorTree& tree) : owner_(owner) {
+TreeInstance::TreeInstance(BehaviorTree& owner, const ExternalBehaviorTree& tree) : owner_(owner), shape_(tree.root()) {
     if (!tree.root()) return;
     std::string error;
     root_ = Make(*tree.root(), &owner, tree.address(), error);
@@ -40,8 +41,7 @@ std::unique_ptr<Task> TreeInstance::Make(const TaskTemplate& t, BehaviorTree* ow
                                          std::string& error) {
     std::unique_ptr<Task> task = t.type->make();
     task->owner_ = owner;
-    task->path_ = t.path;
-    task->typeName_ = t.type->name;
+    task->template_ = &t;
     for (const auto& [field, value] : t.fields.items()) {
         const TaskTypeInfo::Setter* setter = t.type->FindField(field);
         if (!setter) {
@@ -55,6 +55,7 @@ std::unique_ptr<Task> TreeInstance::Make(const TaskTemplate& t, BehaviorTree* ow
         }
     }
     auto* parent = dynamic_cast<ParentTask*>(task.get());
+    task->asParent_ = parent;
     if (!parent) {
         if (!t.children.empty()) {
             error = t.path + ": task type '" + t.type->name + "' takes no children";
@@ -77,8 +78,8 @@ std::unique_ptr<Task> TreeInstance::Make(const TaskTemplate& t, BehaviorTree* ow
 
 void TreeInstance::Collect(Task& t) {
     tasks_.push_back(&t);
-    if (auto* parent = dynamic_cast<ParentTask*>(&t))
-        for (const auto& c : parent->children()) Collect(*c);
+    if (t.asParent_)
+        for (const auto& c : t.asParent_->children()) Collect(*c);
 }
 
 void TreeInstance::Awake() {
@@ -105,25 +106,51 @@ void TreeInstance::Pause(bool paused) {
 
 // ---- the tick ----
 
-bool TreeTick::aborted() { return tree_.aborted || tree_.owner().TickCut(); }
+TreeTick::TreeTick(TreeInstance& tree, int64_t number)
+    : tree_(tree), world_(tree.owner().world()), number_(number) {}
 
+bool TreeTick::aborted() {
+    if (tree_.aborted) return true;
+    BehaviorTree& runner = tree_.owner();
+    return world_.DestroyPending(&runner) && runner.TickCut();
+}
+
+// Callers reach Run only while the tick goes on (each Run ends with the check), so the check
+// comes after the hooks. The steady state (a running task updated again) stays on the short path.
 TaskStatus TreeTick::Run(Task& task) {
-    if (aborted()) return TaskStatus::Inactive;
-    if (!task.running_) {
-        task.running_ = true;
-        task.status_ = TaskStatus::Running;
-        const bool started = Hook(task, "OnStart", [&task] { task.OnStart(); });
-        if (aborted()) return TaskStatus::Inactive;
-        if (!started) {
-            task.status_ = TaskStatus::Failure;
-            End(task);
-            return aborted() ? TaskStatus::Inactive : TaskStatus::Failure;
-        }
+    if (!task.running_) [[unlikely]] {
+        const TaskStatus started = Begin(task);
+        if (started != TaskStatus::Running) return started;
     }
     TaskStatus status = TaskStatus::Failure;
-    if (!Hook(task, "OnUpdate", [&] { status = task.Execute(*this); })) status = TaskStatus::Failure;
+    try {
+        // Leaves are updated directly; parents run their child logic.
+        status = task.asParent_ ? task.Execute(*this) : task.OnUpdate();
+    } catch (...) {
+        UpdateFailed(task);
+        status = TaskStatus::Failure;
+    }
+    if (aborted()) [[unlikely]] return TaskStatus::Inactive;
+    if (status == TaskStatus::Running) [[likely]] return status;
+    return Finish(task, status);
+}
+
+TaskStatus TreeTick::Begin(Task& task) {
+    task.running_ = true;
+    task.status_ = TaskStatus::Running;
+    const bool started = Hook(task, "OnStart", [&task] { task.OnStart(); });
     if (aborted()) return TaskStatus::Inactive;
-    if (status == TaskStatus::Running) return status;
+    if (started) return TaskStatus::Running;
+    task.status_ = TaskStatus::Failure;
+    End(task);
+    return aborted() ? TaskStatus::Inactive : TaskStatus::Failure;
+}
+
+void TreeTick::UpdateFailed(Task& task) {
+    Hook(task, "OnUpdate", [] { throw; });
+}
+
+TaskStatus TreeTick::Finish(Task& task, TaskStatus status) {
     if (status != TaskStatus::Success && status != TaskStatus::Failure) {
         Log::Error("task " + task.path() + " (" + task.typeName() + ") returned " + std::string(TaskStatusName(status)) +
                    ": taken as a failure");
@@ -136,8 +163,8 @@ TaskStatus TreeTick::Run(Task& task) {
 
 void TreeTick::End(Task& task) {
     if (!task.running_) return;
-    if (auto* parent = dynamic_cast<ParentTask*>(&task))
-        for (const auto& c : parent->children()) End(*c);
+    if (task.asParent_)
+        for (const auto& c : task.asParent_->children()) End(*c);
     task.running_ = false;
     if (task.status_ == TaskStatus::Running) task.status_ = TaskStatus::Inactive;
     Hook(task, "OnEnd", [&task] { task.OnEnd(); });

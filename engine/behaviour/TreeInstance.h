@@ -40,6 +40,7 @@ public:
 private:
     void Collect(Task& t);
     BehaviorTree& owner_;
+    std::shared_ptr<const TaskTemplate> shape_;  // the tasks name their templates
     std::unique_ptr<Task> root_;
     std::vector<Task*> tasks_;
 };

@@ -368,10 +368,8 @@ void World::Destroy(Object* object) {
     pendingDestroy_.push_back(object->Id());
 }
 
-bool World::DestroyPending(const Component* component) const {
-    if (component->destroying_ || component->IsDestroyed()) return true;
-    if (component->gameObject() && component->gameObject()->destroying_) return true;
-    if (pendingDestroy_.empty()) return false;
+// Whether the component, its object or one above it waits in the deferred-destruction list.
+bool World::DestroyRequested(const Component* component) const {
     for (const ObjectId id : pendingDestroy_) {
         if (id == component->Id()) return true;
         for (const Transform* t = component->transform(); t; t = t->parent())

@@ -84,7 +84,10 @@ public:
     void DestroyImmediate(Object* object);
     // True while the component's destruction (or its object's, or an ancestor's) was asked for
     // and has not finished yet.
-    bool DestroyPending(const Component* component) const;
+    bool DestroyPending(const Component* component) const {
+        if (component->destroying_ || component->object_->destroying_) return true;
+        return !pendingDestroy_.empty() && DestroyRequested(component);
+    }
     // An active object by path: "Name" anywhere, "Root/Child" (or "/Root/Child") from a root,
     // in every loaded scene and then the keep-alive one.
     SceneObject* Find(std::string_view path) const;
@@ -120,6 +123,8 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class ConstructionScope;
+
+    bool DestroyRequested(const Component* component) const;
 
     // Frame phases.
     void RunFixedSteps();
