@@ -6,14 +6,33 @@
 
 namespace engine {
 
+// While tasks run (a tick, awakes, ends, pauses) an instance that is replaced is kept aside and
+// freed only once the outermost of those calls returned.
+class BehaviorTree::Busy {
+public:
+    explicit Busy(BehaviorTree& runner) : runner_(runner) { ++runner_.busy_; }
+    ~Busy() {
+        if (--runner_.busy_ == 0) runner_.retired_.clear();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    BehaviorTree& runner_;
+};
+
 BehaviorTree::BehaviorTree() = default;
 BehaviorTree::~BehaviorTree() = default;
+
+void BehaviorTree::Replace(std::unique_ptr<TreeInstance> next) {
+    if (busy_ > 0 && instance_) retired_.push_back(std::move(instance_));
+    instance_ = std::move(next);
+}
 
 void BehaviorTree::SetExternalBehavior(std::shared_ptr<ExternalBehaviorTree> tree) {
     if (tree == external_) return;
     StopTree();
-    // A tick in progress keeps its own hold on the old instances until it unwinds.
-    instance_.reset();
+    Replace(nullptr);
     external_ = std::move(tree);
     status_ = TaskStatus::Inactive;
     if (external_ && startWhenEnabled && isActiveAndEnabled()) EnableBehavior();
@@ -23,7 +42,10 @@ void BehaviorTree::EnableBehavior() {
     if (!external_) return;
     if (paused_) {
         paused_ = false;
-        if (instance_) instance_->Pause(false);
+        if (instance_) {
+            const Busy busy(*this);
+            instance_->Pause(false);
+        }
         return;
     }
     if (!running_) StartTree(false);
@@ -37,20 +59,22 @@ void BehaviorTree::DisableBehavior(bool pause) {
     }
     if (paused_) return;
     paused_ = true;
-    if (ticking_ && instance_) instance_->aborted = true;
-    if (instance_) instance_->Pause(true);
+    if (!instance_) return;
+    if (ticking_) instance_->aborted = true;
+    const Busy busy(*this);
+    instance_->Pause(true);
 }
 
 void BehaviorTree::StartTree(bool resetValues) {
     if (!external_ || !external_->root()) return;
-    if (!instance_ || resetValues) instance_ = std::make_shared<TreeInstance>(*this, *external_);
+    const Busy busy(*this);
+    if (!instance_ || resetValues) Replace(std::make_unique<TreeInstance>(*this, *external_));
     if (!instance_->root()) return;
     running_ = true;
     paused_ = false;
     restartPending_ = false;
     status_ = TaskStatus::Running;
-    const std::shared_ptr<TreeInstance> keep = instance_;
-    keep->Awake();
+    instance_->Awake();
 }
 
 void BehaviorTree::StopTree() {
@@ -59,10 +83,10 @@ void BehaviorTree::StopTree() {
     paused_ = false;
     restartPending_ = false;
     status_ = TaskStatus::Inactive;
-    const std::shared_ptr<TreeInstance> keep = instance_;
-    if (keep) {
-        if (ticking_) keep->aborted = true;
-        keep->EndAll();
+    if (TreeInstance* tree = instance_.get()) {
+        const Busy busy(*this);
+        if (ticking_) tree->aborted = true;
+        tree->EndAll();
     }
     RaiseEnd(TaskStatus::Inactive);
 }
@@ -79,24 +103,25 @@ bool BehaviorTree::TickCut() {
 
 void BehaviorTree::Tick() {
     if (!running_ || paused_ || ticking_) return;
+    const Busy busy(*this);
     if (restartPending_) {
         restartPending_ = false;
         if (resetValuesOnRestart) {
-            instance_ = std::make_shared<TreeInstance>(*this, *external_);
-            const std::shared_ptr<TreeInstance> fresh = instance_;
+            Replace(std::make_unique<TreeInstance>(*this, *external_));
+            TreeInstance* fresh = instance_.get();
             fresh->Awake();
-            if (instance_ != fresh || !running_ || paused_) return;
+            if (instance_.get() != fresh || !running_ || paused_) return;
         }
     }
-    const std::shared_ptr<TreeInstance> keep = instance_;
-    if (!keep || !keep->root() || TickCut()) return;
-    keep->aborted = false;
+    TreeInstance* tree = instance_.get();
+    if (!tree || !tree->root() || TickCut()) return;
+    tree->aborted = false;
     ticking_ = true;
     ++ticks_;
-    TreeTick tick(*keep, ticks_);
-    const TaskStatus s = tick.Run(*keep->root());
+    TreeTick tick(*tree, ticks_);
+    const TaskStatus s = tick.Run(*tree->root());
     ticking_ = false;
-    if (keep->aborted || keep != instance_ || !running_ || paused_ || s == TaskStatus::Running) return;
+    if (tree->aborted || tree != instance_.get() || !running_ || paused_ || s == TaskStatus::Running) return;
     status_ = s;
     if (restartWhenComplete) {
         restartPending_ = true;

@@ -21,6 +21,7 @@
 // - A runner on an inactive object does not tick. A throwing task is logged and fails.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/behaviour/ExternalBehaviorTree.h"
 #include "engine/behaviour/TaskStatus.h"
@@ -82,8 +83,14 @@ private:
     // destroyed (which stops the tree first).
     bool TickCut();
 
+    class Busy;
+    // Makes `next` the instance; the old one is kept aside while tasks run.
+    void Replace(std::unique_ptr<TreeInstance> next);
+
     std::shared_ptr<ExternalBehaviorTree> external_;
-    std::shared_ptr<TreeInstance> instance_;
+    std::unique_ptr<TreeInstance> instance_;
+    std::vector<std::unique_ptr<TreeInstance>> retired_;
+    int32_t busy_ = 0;
     TaskStatus status_ = TaskStatus::Inactive;
     bool running_ = false;       // started and not stopped or completed
     bool paused_ = false;

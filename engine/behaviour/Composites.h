@@ -21,7 +21,7 @@ public:
     void OnStart() override { current_ = 0; }
 
 protected:
-    explicit OrderedComposite(TaskStatus decisive) : decisive_(decisive) {}
+    explicit OrderedComposite(TaskStatus decisive) : ParentTask(BuiltIn{}), decisive_(decisive) {}
 
 private:
     TaskStatus Execute(TreeTick& tick) override;
@@ -41,6 +41,7 @@ public:
 
 class Parallel final : public ParentTask {
 public:
+    Parallel() : ParentTask(BuiltIn{}) {}
     void OnStart() override { done_.assign(children().size(), 0); }
 
 private:

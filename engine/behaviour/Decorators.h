@@ -17,6 +17,7 @@ public:
     bool repeatForever = false;
     bool endOnFailure = false;
 
+    Repeater() : Decorator(BuiltIn{}) {}
     void OnStart() override { runs_ = 0; }
     // Completed runs of the child since the repeater started.
     int32_t runs() const { return runs_; }
@@ -27,19 +28,31 @@ private:
     int64_t lastStartTick_ = -1;
 };
 
-class Inverter final : public Decorator {
+// A decorator that maps its child's end: success to `onSuccess`, failure to `onFailure`.
+class StatusMapper : public Decorator {
+protected:
+    StatusMapper(TaskStatus onSuccess, TaskStatus onFailure)
+        : Decorator(BuiltIn{}), onSuccess_(onSuccess), onFailure_(onFailure) {}
+
 private:
     TaskStatus Execute(TreeTick& tick) override;
+    TaskStatus onSuccess_;
+    TaskStatus onFailure_;
 };
 
-class ReturnSuccess final : public Decorator {
-private:
-    TaskStatus Execute(TreeTick& tick) override;
+class Inverter final : public StatusMapper {
+public:
+    Inverter() : StatusMapper(TaskStatus::Failure, TaskStatus::Success) {}
 };
 
-class ReturnFailure final : public Decorator {
-private:
-    TaskStatus Execute(TreeTick& tick) override;
+class ReturnSuccess final : public StatusMapper {
+public:
+    ReturnSuccess() : StatusMapper(TaskStatus::Success, TaskStatus::Success) {}
+};
+
+class ReturnFailure final : public StatusMapper {
+public:
+    ReturnFailure() : StatusMapper(TaskStatus::Failure, TaskStatus::Failure) {}
 };
 
 }  // namespace engine

@@ -1,16 +1,17 @@
 #pragma once
-// ParentTask: the base of composites (any number of children) and decorators (exactly one),
-// and the tick context (TreeTick) through which a parent runs its children.
+// ParentTask: the base of composites (any number of children) and decorators (exactly one).
+// A parent runs its children through the tick (TreeTick).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/behaviour/Task.h"
+#include "engine/behaviour/TreeTick.h"
 
 namespace engine {
 
 class TreeInstance;
-class World;
 
 class ParentTask : public Task {
 public:
@@ -23,6 +24,10 @@ public:
 
 protected:
     ParentTask() = default;
+    // Built-in parents run no code of their own that could cut a tick: the tick checks after
+    // their children only.
+    struct BuiltIn {};
+    explicit ParentTask(BuiltIn) { builtInParent_ = true; }
 
 private:
     friend class TreeInstance;
@@ -37,34 +42,8 @@ public:
 
 protected:
     Decorator() = default;
+    explicit Decorator(BuiltIn b) : ParentTask(b) {}
     Task& child() const { return *children().front(); }
-};
-
-// One tick of a tree: runs tasks (starting, updating and ending them) and tells whether the tick
-// was cut short (the runner stopped, paused, changed its tree or its object is being destroyed).
-class TreeTick {
-public:
-    TreeTick(TreeInstance& tree, int64_t number);
-
-    // Starts the task when it is not running, runs one update, ends it when it finished.
-    // Inactive when the tick was cut short meanwhile: a parent then returns at once (it runs
-    // no further child in this tick).
-    TaskStatus Run(Task& task);
-    // Ends a running task, its running children first.
-    void End(Task& task);
-    // True once the tick was cut short: parents return at once.
-    bool aborted();
-    // Counts the runner's ticks: a repeater starts its child at most once per tick.
-    int64_t number() const { return number_; }
-
-private:
-    // The cold paths of Run: starting a task, logging a failed update, ending a finished task.
-    TaskStatus Begin(Task& task);
-    void UpdateFailed(Task& task);
-    TaskStatus Finish(Task& task, TaskStatus status);
-    TreeInstance& tree_;
-    World& world_;
-    int64_t number_;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ protected:
 private:
     friend class TreeTick;
     friend class TreeInstance;
+    friend class ParentTask;
     // One tick of a running task: OnUpdate for leaves, the child logic for parent tasks.
     virtual TaskStatus Execute(TreeTick& tick);
 
@@ -67,6 +68,7 @@ private:
     const TaskTemplate* template_ = nullptr;  // what it was made from (kept by its tree)
     bool running_ = false;
     bool awake_ = false;
+    bool builtInParent_ = false;  // runs no hooks of its own outside its children's
     TaskStatus status_ = TaskStatus::Inactive;
 };
 

@@ -1,32 +1,14 @@
 #include "engine/behaviour/TreeInstance.h"
 
-#include <exception>
-
 #include "engine/behaviour/BehaviorTree.h"
 #include "engine/behaviour/ParentTask.h"
+#include "engine/behaviour/TaskHook.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
 
-// Runs one hook of a task; a failure is logged with the task's path. False when it failed.
-template <class F>
-bool Hook(const Task& t, const char* hook, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure("task " + t.path() + " (" + t.typeName() + ")." + hook, e.what());
-    } catch (...) {
-        LogFailure("task " + t.path() + " (" + t.typeName() + ")." + hook, "unknown failure");
-    }
-    return false;
-}
-
-}  // namespace
-
-TreeInstance::TreeInstance(BehaviorTree& owner, const ExternalBehaviorTree& tree) : owner_(owner), shape_(tree.root()) {
+TreeInstance::TreeInstance(BehaviorTree& owner, const ExternalBehaviorTree& tree) : owner_(owner), world_(owner.world()), shape_(tree.root()) {
     if (!tree.root()) return;
     std::string error;
     root_ = Make(*tree.root(), &owner, tree.address(), error);
@@ -89,7 +71,7 @@ void TreeInstance::Awake() {
         if (owner_.instance() != this) return;
         if (t->awake_) continue;
         t->awake_ = true;
-        Hook(*t, "OnAwake", [t] { t->OnAwake(); });
+        detail::TaskHook(*t, "OnAwake", [t] { t->OnAwake(); });
     }
 }
 
@@ -101,73 +83,7 @@ void TreeInstance::EndAll() {
 
 void TreeInstance::Pause(bool paused) {
     for (Task* t : tasks_)
-        if (t->running_) Hook(*t, "OnPause", [t, paused] { t->OnPause(paused); });
-}
-
-// ---- the tick ----
-
-TreeTick::TreeTick(TreeInstance& tree, int64_t number)
-    : tree_(tree), world_(tree.owner().world()), number_(number) {}
-
-bool TreeTick::aborted() {
-    if (tree_.aborted) return true;
-    BehaviorTree& runner = tree_.owner();
-    return world_.DestroyPending(&runner) && runner.TickCut();
-}
-
-// Callers reach Run only while the tick goes on (each Run ends with the check), so the check
-// comes after the hooks. The steady state (a running task updated again) stays on the short path.
-TaskStatus TreeTick::Run(Task& task) {
-    if (!task.running_) [[unlikely]] {
-        const TaskStatus started = Begin(task);
-        if (started != TaskStatus::Running) return started;
-    }
-    TaskStatus status = TaskStatus::Failure;
-    try {
-        // Leaves are updated directly; parents run their child logic.
-        status = task.asParent_ ? task.Execute(*this) : task.OnUpdate();
-    } catch (...) {
-        UpdateFailed(task);
-        status = TaskStatus::Failure;
-    }
-    if (aborted()) [[unlikely]] return TaskStatus::Inactive;
-    if (status == TaskStatus::Running) [[likely]] return status;
-    return Finish(task, status);
-}
-
-TaskStatus TreeTick::Begin(Task& task) {
-    task.running_ = true;
-    task.status_ = TaskStatus::Running;
-    const bool started = Hook(task, "OnStart", [&task] { task.OnStart(); });
-    if (aborted()) return TaskStatus::Inactive;
-    if (started) return TaskStatus::Running;
-    task.status_ = TaskStatus::Failure;
-    End(task);
-    return aborted() ? TaskStatus::Inactive : TaskStatus::Failure;
-}
-
-void TreeTick::UpdateFailed(Task& task) {
-    Hook(task, "OnUpdate", [] { throw; });
-}
-
-TaskStatus TreeTick::Finish(Task& task, TaskStatus status) {
-    if (status != TaskStatus::Success && status != TaskStatus::Failure) {
-        Log::Error("task " + task.path() + " (" + task.typeName() + ") returned " + std::string(TaskStatusName(status)) +
-                   ": taken as a failure");
-        status = TaskStatus::Failure;
-    }
-    task.status_ = status;
-    End(task);
-    return aborted() ? TaskStatus::Inactive : status;
-}
-
-void TreeTick::End(Task& task) {
-    if (!task.running_) return;
-    if (task.asParent_)
-        for (const auto& c : task.asParent_->children()) End(*c);
-    task.running_ = false;
-    if (task.status_ == TaskStatus::Running) task.status_ = TaskStatus::Inactive;
-    Hook(task, "OnEnd", [&task] { task.OnEnd(); });
+        if (t->running_) detail::TaskHook(*t, "OnPause", [t, paused] { t->OnPause(paused); });
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 class TreeInstance {
 public:
     // New instances of every task of `tree` with their stored fields applied (fields were checked
@@ -18,6 +20,8 @@ public:
     TreeInstance(BehaviorTree& owner, const ExternalBehaviorTree& tree);
 
     BehaviorTree& owner() const { return owner_; }
+    // The owner's world.
+    World& world() const { return world_; }
     // The root task, or null for an empty tree.
     Task* root() const { return root_.get(); }
     // Every task, parents before their children.
@@ -40,6 +44,7 @@ public:
 private:
     void Collect(Task& t);
     BehaviorTree& owner_;
+    World& world_;
     std::shared_ptr<const TaskTemplate> shape_;  // the tasks name their templates
     std::unique_ptr<Task> root_;
     std::vector<Task*> tasks_;

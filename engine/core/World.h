@@ -88,6 +88,8 @@ public:
         if (component->destroying_ || component->object_->destroying_) return true;
         return !pendingDestroy_.empty() && DestroyRequested(component);
     }
+    // Deferred destructions asked for since the last flush (it only grows within a frame).
+    size_t pendingDestroyCount() const { return pendingDestroy_.size(); }
     // An active object by path: "Name" anywhere, "Root/Child" (or "/Root/Child") from a root,
     // in every loaded scene and then the keep-alive one.
     SceneObject* Find(std::string_view path) const;
