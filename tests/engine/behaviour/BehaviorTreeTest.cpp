@@ -246,6 +246,46 @@ TEST_F(TreeTest, ANewTreeGetsNewInstancesAndTheSameTreeKeepsThem) {
     EXPECT_EQ(Journal(), (Events{"A.awake", "A.awake"}));
 }
 
+TEST_F(TreeTest, DestroyingAnotherObjectLeavesTheTickGoing) {
+    SceneObject* other = world->CreateObject("Crate");
+    const Ref<SceneObject> crate(other);
+    Probe::Bystander() = other;
+    BehaviorTree* runner = Runner(Tree(N("Sequence", {P("A", "[2]", R"(, "action": "destroyOther")"), P("B")})));
+    Journal().clear();
+    Step();
+    EXPECT_EQ(Journal(), (Events{"A.start", "A.update", "A.after", "A.end", "B.start", "B.update", "B.end"}));
+    EXPECT_EQ(runner->ExecutionStatus(), TaskStatus::Success);
+    EXPECT_FALSE(crate);
+}
+
+TEST_F(TreeTest, ARunnerWhoseObjectIsGoingStopsInsteadOfTicking) {
+    struct Earlier final : Behaviour {
+        Ref<SceneObject> target;
+        void Update() override { Destroy(target.Get()); }
+    };
+    SceneObject* first = world->CreateObject("First");
+    auto* killer = first->AddComponent<Earlier>();
+    killer->SetExecutionOrder(-1);
+    BehaviorTree* runner = Runner(Tree(P("A", "[3]")));
+    killer->target = runner->gameObject();
+    Journal().clear();
+    Step();
+    EXPECT_TRUE(Journal().empty());  // no tick: its object goes at the end of this frame
+    EXPECT_EQ(ends, std::vector<TaskStatus>{TaskStatus::Inactive});
+}
+
+TEST_F(TreeTest, TasksReachTheirRunner) {
+    BehaviorTree* runner = Runner(Tree(N("Sequence", {P("A"), R"({"task": "Wait"})"})));
+    for (Task* t : runner->instance()->tasks()) {
+        EXPECT_EQ(t->Owner(), runner) << t->path();
+        EXPECT_EQ(t->gameObject(), runner->gameObject());
+        EXPECT_EQ(t->transform(), runner->transform());
+        EXPECT_EQ(t->GetComponent<BehaviorTree>(), runner);
+    }
+    EXPECT_EQ(runner->instance()->tasks()[2]->path(), "root/children/1");
+    EXPECT_EQ(runner->instance()->tasks()[2]->typeName(), "Wait");
+}
+
 // ---- reading trees ----
 
 struct BadTree {

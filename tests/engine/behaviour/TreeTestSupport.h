@@ -31,7 +31,7 @@ inline std::vector<std::string>& Journal() {
 // A leaf that answers `results` update by update (the last one repeats; none: success) and, at
 // its OnStart or OnUpdate (`when`), can act on its runner (`action`): "stop", "pause", "switch"
 // (to the tree the test put in SwitchTarget()), "destroy" (the runner's object, deferred),
-// "destroyNow", "throw".
+// "destroyNow", "destroyOther" (the object the test put in Bystander(), deferred), "throw".
 class Probe final : public Action {
 public:
     std::string name = "?";
@@ -43,6 +43,10 @@ public:
     static std::shared_ptr<ExternalBehaviorTree>& SwitchTarget() {
         static std::shared_ptr<ExternalBehaviorTree> target;
         return target;
+    }
+    static SceneObject*& Bystander() {
+        static SceneObject* other = nullptr;
+        return other;
     }
 
     void OnAwake() override { Note("awake"); }
@@ -70,6 +74,7 @@ private:
         if (action == "switch") runner->SetExternalBehavior(SwitchTarget());
         if (action == "destroy") Destroy(runner->gameObject());
         if (action == "destroyNow") DestroyImmediate(runner->gameObject());
+        if (action == "destroyOther") Destroy(Bystander());
         if (action == "throw") throw std::runtime_error("probe " + name + " fails");
         Note("after");  // reads this task's own fields: the instance is still alive
     }
@@ -102,6 +107,7 @@ public:
     void TearDown() override {
         world.reset();
         Probe::SwitchTarget().reset();
+        Probe::Bystander() = nullptr;
         TaskRegistry::Reset();
         ComponentRegistry::Reset();
         Assets::Reset();
