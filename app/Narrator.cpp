@@ -10,12 +10,12 @@
 #include "engine/native/NativeSide.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/core/EventCenter.h"
-#include "framework/core/FrameworkEventKey.h"
-#include "framework/core/Loading.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
 #include "framework/ui/CommonPopup.h"
+#include "framework/ui/Loading.h"
 #include "framework/ui/UIController.h"
-#include "game/level/GamePlay.h"
+#include "game/shell/GamePlay.h"
 
 namespace tomb {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/core/Delegate.h"
-#include "framework/core/StartUpRoutine.h"
+#include "framework/shell/StartUpRoutine.h"
 
 namespace tomb {
 

@@ -6,8 +6,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
-#include "framework/core/AssetLoad.h"
-#include "framework/core/ObjectPool.h"
+#include "framework/assets/AssetLoad.h"
+#include "framework/assets/ObjectPool.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/core/EventCenter.h"
+#include "framework/events/EventCenter.h"
 
 namespace {
 

@@ -52,10 +52,10 @@ Fixture& Data() {
         made.folder = BenchFolders::MakeTemporaryFolder("tombsave");
         engine::Paths::SetPersistentData(made.folder);
         engine::Paths::SetPackagedData(ProgramFolder().parent_path() / "packaged");
-        AsyncLoadProcess process;
-        DataMgr::Instance().Init(&process);
-        PlayerInfo::Init(&process);
-        LocalSave::Init(&process);
+        auto process = std::make_shared<AsyncLoadProcess>();
+        DataMgr::Instance().Init(process);
+        PlayerInfo::Init(process);
+        LocalSave::Init(process);
         if (PlayerInfo::pid().empty()) std::abort();
         made.key = EncryptionHelper::MD5Encrypt(PlayerInfo::pid() + ContentSettings::GetText(ContentSettings::SaveKeySuffix).value_or(""));
         for (int i = 0; i < EntryCount; ++i) LocalSave::Write(KeyOf(i), ValueOf(i, 0), "Monsters");

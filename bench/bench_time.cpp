@@ -9,8 +9,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "framework/core/Async.h"
-#include "framework/core/Clock.h"
+#include "framework/time/Async.h"
+#include "framework/time/Clock.h"
 
 namespace {
 size_t g_allocations = 0;

@@ -2,9 +2,9 @@
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "framework/core/Config.h"
+#include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
-#include "game/level/GamePlay.h"
+#include "game/shell/GamePlay.h"
 
 namespace Game {
 

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Waits.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/audio/AudioPlayService.h"
-#include "framework/core/ObjectPool.h"
 
 namespace Module {
 

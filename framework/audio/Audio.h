@@ -15,9 +15,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/assets/IPoolObject.h"
 #include "framework/audio/AudioTypes.h"
 #include "framework/core/Delegate.h"
-#include "framework/core/IPoolObject.h"
 
 namespace Module {
 

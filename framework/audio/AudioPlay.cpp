@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "framework/assets/AssetLoad.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/audio/AudioPlayService.h"
-#include "framework/core/AssetLoad.h"
-#include "framework/core/ObjectPool.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 
 namespace Module {
 namespace {

@@ -35,8 +35,8 @@
 #include "framework/audio/AudioTypes.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/IDMark.h"
-#include "framework/core/IProcess.h"
 #include "framework/core/ObjectKey.h"
+#include "framework/time/IProcess.h"
 
 namespace Module {
 

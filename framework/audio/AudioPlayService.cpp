@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/core/Log.h"
-#include "framework/core/AssetLoad.h"
+#include "framework/assets/AssetLoad.h"
 #include "framework/core/GameDebug.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/AudioData.h"

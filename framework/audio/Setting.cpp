@@ -32,7 +32,7 @@ GraphicSetting& Setting::graphicSetting() { return G().graphic; }
 ControllerSetting& Setting::controllerSetting() { return G().controller; }
 UILocationSetting& Setting::uiLocationSetting() { return G().uiLocation; }
 
-AsyncLoadProcess* Setting::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr Setting::Init(AsyncLoadProcessPtr process) {
     if (process) process->Reset();
     Groups& g = G();
     AudioPlay::InstallTimeHooks();
@@ -41,11 +41,6 @@ AsyncLoadProcess* Setting::Init(AsyncLoadProcess* process) {
     g.controller.Init();
     g.uiLocation.Init();
     if (process) process->SetComplete();
-    return process;
-}
-
-AsyncLoadProcessPtr Setting::Init(AsyncLoadProcessPtr process) {
-    Init(process.get());
     return process;
 }
 

@@ -6,7 +6,7 @@
 // system tick calls it first in every frame. Setters store and apply a value only when it
 // differs from the current one; the store is read only at Init.
 #include "framework/audio/SettingGroups.h"
-#include "framework/core/AsyncLoadProcess.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -19,7 +19,6 @@ public:
 
     // Clears the done flag, initialises the four groups in order (and fills the game clock's
     // audio seam), marks the process complete and returns it. Synchronous.
-    static AsyncLoadProcess* Init(AsyncLoadProcess* process);
     static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     // Once per frame: the frame-rate meter.
     static void Update();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/audio/SettingValues.h"
-#include "framework/ui/UILocation.h"
+#include "framework/data/UILocation.h"
 
 namespace Module {
 

@@ -6,8 +6,8 @@
 #include "engine/core/WallClock.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/audio/SettingGroups.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/core/StringFormat.h"
-#include "framework/data/LocalFileMgr.h"
 
 namespace Module::Set {
 

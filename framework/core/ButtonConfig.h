@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/native/Channel.h"
+#include "framework/core/Channel.h"
 
 namespace Module {
 

@@ -43,7 +43,7 @@ std::shared_ptr<SqlConnection>& DataMgr::PlayerSlot() {
 
 void DataMgr::Init() { InitData(); }
 
-AsyncLoadProcess* DataMgr::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr DataMgr::Init(AsyncLoadProcessPtr process) {
     Init();
     if (process != nullptr) process->SetComplete();
     return process;

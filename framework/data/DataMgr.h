@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/Singleton.h"
 #include "framework/data/SqlData.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -34,7 +34,7 @@ public:
     // is missing. A failure is logged and the step still ends.
     void Init();
     // The start-up step form: Init, then the process is marked complete.
-    AsyncLoadProcess* Init(AsyncLoadProcess* process);
+    AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     void InitData();
     // Opens "Config.db" read-only and "Data.db" read-write-create, each unless already open.
     void InitDb();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/ExtendUtil.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 #include "framework/native/AnalyticsEvent.h"
@@ -31,7 +31,7 @@ std::shared_ptr<PlayerSaveData> FirstPlayerRow() {
 
 }  // namespace
 
-AsyncLoadProcess* GameInfo::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr GameInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
     LocalFileMgr::SetInt(EnterGameCountKey, enterGameCount() + 1);
     EnsureFirstRow<PlayerSaveData>();

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/TimeSpan.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -30,7 +30,7 @@ public:
 
     // Start-up step (after the analytics set-up), synchronous: counts the start, creates the
     // missing player rows (every column at its default), records the login, completes the process.
-    static AsyncLoadProcess* Init(AsyncLoadProcess* process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
 
     // Records one login at DateTime::Now(). A login on a later calendar day than the last one is
     // a new login day; it continues the streak when it comes within 24 hours of the last login,

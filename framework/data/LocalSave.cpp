@@ -7,7 +7,7 @@
 
 namespace Module {
 
-AsyncLoadProcess* LocalSave::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr LocalSave::Init(AsyncLoadProcessPtr process) {
     LocalSaveFile::InitLocalFile(savePath);
     return process;
 }

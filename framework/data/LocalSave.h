@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/data/ILocalSave.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view savePath = "SaveData";
 
     // Start-up step (after PlayerInfo): registers and reads "SaveData"; the step completes at once.
-    static AsyncLoadProcess* Init(AsyncLoadProcess* process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
 
     // True when "SaveData" exists on disk and its registered file holds entries.
     static bool hasSave();

@@ -7,7 +7,7 @@
 #include "framework/core/DateTime.h"
 #include "framework/core/EncryptionHelper.h"
 #include "framework/core/GameDebug.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 
@@ -26,7 +26,7 @@ std::optional<std::string> PlayerInfo::deviceUniqueIdentifier() {
     return hash;
 }
 
-AsyncLoadProcess* PlayerInfo::Init(AsyncLoadProcess* process) {
+AsyncLoadProcessPtr PlayerInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
     SqlService<PlayerInfoSaveData>* service = nullptr;
     if (SqlData::TryGetValue(service) && service->tableList().empty()) {

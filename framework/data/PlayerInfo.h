@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/AsyncLoadProcess.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -20,7 +20,7 @@ public:
 
     // Start-up step (after DataMgr): inserts the first-start row (the time now) when the
     // PlayerInfoSaveData table is registered and empty, then marks the process complete.
-    static AsyncLoadProcess* Init(AsyncLoadProcess* process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
 
     // The player id, computed on first use and kept for the rest of the process. Empty (logged)
     // while it cannot be computed: no first-start row, or no device salt; a later call tries again.

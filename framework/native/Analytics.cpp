@@ -1,7 +1,7 @@
 #include "framework/native/Analytics.h"
 
 #include "engine/assets/Assets.h"
-#include "framework/core/AssetLoad.h"
+#include "framework/assets/AssetLoad.h"
 
 #include <limits>
 #include <memory>
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "framework/core/Channel.h"
 #include "framework/core/GameDebug.h"
-#include "framework/native/Channel.h"
 #include "framework/native/SDKMgr.h"
 
 namespace Module {
@@ -109,23 +109,22 @@ std::optional<AnalyticsPlantform> AnalyticsPlantform::Parse(std::string_view jso
     return set;
 }
 
-AsyncLoadProcess& Analytics::Init(AsyncLoadProcess& process) {
+AsyncLoadProcessPtr Analytics::Init(AsyncLoadProcessPtr process) {
     RuleState& s = State();
-    process.SetIsDone(false);
+    if (process) process->SetIsDone(false);
     s.sets.clear();
     const uint64_t generation = ++s.generation;
     const std::vector<SDK::E_AnalyticsType> backEnds = s.backEnds;
     if (backEnds.empty()) {
-        process.SetIsDone(true);
+        if (process) process->SetIsDone(true);
         return process;
     }
     auto pending = std::make_shared<size_t>(backEnds.size());
-    AsyncLoadProcess* target = &process;
     const std::string folder = outPutPath();
     for (const SDK::E_AnalyticsType backEnd : backEnds) {
         const std::string path = folder + EnumToString(backEnd) + ".json";
         auto ended = std::make_shared<bool>(false);
-        auto done = [generation, pending, target, path, ended](std::optional<std::string> text) {
+        auto done = [generation, pending, process, path, ended](std::optional<std::string> text) {
             if (*ended || generation != State().generation) return;
             *ended = true;
             std::string error;
@@ -136,7 +135,7 @@ AsyncLoadProcess& Analytics::Init(AsyncLoadProcess& process) {
             } else {
                 GameDebug::LogError("Analytics: the rule file " + path + " is not valid (" + error + "); its back end is skipped");
             }
-            if (--*pending == 0) target->SetIsDone(true);
+            if (--*pending == 0 && process) process->SetIsDone(true);
         };
         const TextLoader loader = s.loader ? s.loader : TextLoader(&Analytics::LoadBundleText);
         // A loader that fails ends its load as a missing file.

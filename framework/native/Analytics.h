@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/native/AnalyticsSDKBase.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 
@@ -56,7 +56,7 @@ public:
     // The start-up step: clears the process's done flag, loads the rule file of every configured
     // back end and sets the flag again when every load has ended (at once without back ends).
     // Rule sets are kept in the order their loads completed. The process must outlive the loads.
-    static AsyncLoadProcess& Init(AsyncLoadProcess& process);
+    static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
 
     // Matches one report against every loaded rule set: per set, the first rule that fires sends
     // its event on the set's back end through the native analytics bridge and uses up one of

@@ -1,10 +1,10 @@
 #include "framework/native/UACommunication.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/EventCenter.h"
 #include "framework/core/ExtendUtil.h"
-#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/GameDebug.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
 #include "framework/native/AdSDKBase.h"
 #include "framework/native/AntiaddictionSDKBase.h"
 #include "framework/native/CommonBase.h"

@@ -1,6 +1,6 @@
 #include "framework/net/NetWorkHttp.h"
 
-#include "framework/core/Loading.h"
+#include "framework/ui/Loading.h"
 
 #include <fstream>
 #include <iterator>

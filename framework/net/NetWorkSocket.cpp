@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "framework/core/EventCenter.h"
 #include "framework/core/GameDebug.h"
+#include "framework/events/EventCenter.h"
 #include "framework/net/CompressTools.h"
 #include "framework/net/Crc16.h"
 #include "framework/net/GameEncryption.h"

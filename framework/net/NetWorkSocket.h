@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/Delegate.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/native/Platform.h"
+#include "framework/net/Platform.h"
 
 namespace Module {
 namespace {

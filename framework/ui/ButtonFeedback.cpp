@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
-#include "framework/core/Config.h"
+#include "framework/assets/Config.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/GameDebug.h"
 #include "framework/native/Analytics.h"

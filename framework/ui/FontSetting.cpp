@@ -1,9 +1,9 @@
 #include "framework/ui/FontSetting.h"
 
 #include "engine/core/SceneObject.h"
-#include "framework/core/Config.h"
-#include "framework/core/FontInfo.h"
-#include "framework/core/Language.h"
+#include "framework/assets/Config.h"
+#include "framework/assets/FontInfo.h"
+#include "framework/assets/Language.h"
 
 namespace Module {
 

@@ -4,7 +4,7 @@
 // a key missing from the table).
 #include <string>
 
-#include "framework/core/Language.h"
+#include "framework/assets/Language.h"
 #include "framework/ui/FontSetting.h"
 
 namespace Module {

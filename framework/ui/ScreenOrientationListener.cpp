@@ -1,6 +1,6 @@
 #include "framework/ui/ScreenOrientationListener.h"
 
-#include "framework/core/FrameworkEventKey.h"
+#include "framework/events/FrameworkEventKey.h"
 
 namespace Module {
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "framework/core/ObjectPool.h"
+#include "framework/assets/ObjectPool.h"
 
 namespace Module {
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/UICommpont.h"
 
 namespace Module {

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/WidgetPool.h"
-#include "framework/core/TimeHelper.h"
 
 namespace Module {
 

@@ -26,13 +26,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/core/ButtonConfig.h"
 #include "framework/core/Delegate.h"
-#include "framework/core/ObjectPool.h"
-#include "framework/ui/UIViewBase.h"
 #include "framework/ui/BoundCallback.h"
 #include "framework/ui/ButtonFeedback.h"
 #include "framework/ui/IButtonConfig.h"
+#include "framework/ui/UIViewBase.h"
 
 namespace Module {
 

@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "framework/core/Async.h"
 #include "framework/core/ExtendUtil.h"
+#include "framework/time/Async.h"
 #include "framework/ui/UIMask.h"
 
 namespace Module {

@@ -1,7 +1,7 @@
 #include "framework/ui/UIFitTools.h"
 
-#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/GameDebug.h"
+#include "framework/events/FrameworkEventKey.h"
 #include "framework/ui/RootCanvas.h"
 #include "framework/ui/ScreenOrientationListener.h"
 

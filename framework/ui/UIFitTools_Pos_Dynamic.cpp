@@ -1,7 +1,7 @@
 #include "framework/ui/UIFitTools_Pos_Dynamic.h"
 
-#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/GameDebug.h"
+#include "framework/events/FrameworkEventKey.h"
 #include "framework/ui/RootCanvas.h"
 
 namespace Module {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "framework/core/Async.h"
 #include "framework/core/ObjectKey.h"
+#include "framework/time/Async.h"
 #include "framework/ui/LookPoint.h"
 #include "framework/ui/UIController.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/Async.h"
-#include "framework/core/Loading.h"
 #include "framework/core/ObjectKey.h"
+#include "framework/time/Async.h"
+#include "framework/ui/Loading.h"
 
 namespace Module {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/ui/UILocation.h"
+#include "framework/data/UILocation.h"
 
 namespace Module {
 

@@ -24,7 +24,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/Delegate.h"
-#include "framework/ui/UILocation.h"
+#include "framework/data/UILocation.h"
 
 namespace Module {
 

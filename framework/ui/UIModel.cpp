@@ -1,6 +1,6 @@
 #include "framework/ui/UIModel.h"
 
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 
 namespace Module {
 

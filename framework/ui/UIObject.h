@@ -22,7 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Delegate.h"
-#include "framework/core/RunTimeSequence.h"
+#include "framework/time/RunTimeSequence.h"
 #include "framework/ui/UIModel.h"
 
 namespace Module {

@@ -1,10 +1,10 @@
 // The window manager's open and close steps of a record (UIController::Update starts them).
 #include "engine/core/Log.h"
-#include "framework/core/EventCenter.h"
-#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/GameDebug.h"
-#include "framework/core/RunTimeAction.h"
 #include "framework/core/Voter.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
+#include "framework/time/RunTimeAction.h"
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIObject.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/native/AnalyticsEvent.h"
 
 namespace Module {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Waits.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 
 namespace Module {
 

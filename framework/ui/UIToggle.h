@@ -14,9 +14,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/core/ButtonConfig.h"
 #include "framework/core/Delegate.h"
-#include "framework/core/ObjectPool.h"
 #include "framework/ui/BoundCallback.h"
 #include "framework/ui/IButtonConfig.h"
 

@@ -24,7 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
-#include "framework/core/AssetLoad.h"
+#include "framework/assets/AssetLoad.h"
 #include "framework/core/Delegate.h"
 #include "framework/ui/UIModel.h"
 #include "framework/ui/UIPartTween.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/core/GameDebug.h"
-#include "framework/core/ObjectPool.h"
 
 namespace Module {
 

@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "framework/core/Loading.h"
-#include "framework/core/TimeHelper.h"
-#include "framework/native/Channel.h"
+#include "framework/core/Channel.h"
+#include "framework/time/TimeHelper.h"
+#include "framework/ui/Loading.h"
 
 namespace Game {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "framework/core/EventCenter.h"
-#include "framework/core/FrameworkEventKey.h"
 #include "framework/core/LevelRunHook.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
+#include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
 
 namespace Game {

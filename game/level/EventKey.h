@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/EventCenter.h"
-#include "framework/core/FrameworkEventKey.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
 
 namespace engine {
 class Sprite;

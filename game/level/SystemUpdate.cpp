@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/audio/Setting.h"
-#include "framework/core/Async.h"
-#include "framework/core/Clock.h"
-#include "framework/core/QueueRunMethod.h"
-#include "framework/core/TimeHelper.h"
 #include "framework/data/LocalSaveFile.h"
+#include "framework/time/Async.h"
+#include "framework/time/Clock.h"
+#include "framework/time/QueueRunMethod.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/UIController.h"
 
 namespace Game {

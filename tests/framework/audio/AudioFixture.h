@@ -23,17 +23,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/assets/AssetLoad.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/audio/Setting.h"
-#include "framework/core/AssetLoad.h"
-#include "framework/core/Async.h"
 #include "framework/core/ContentSettings.h"
-#include "framework/core/ObjectPool.h"
-#include "framework/core/TimeHelper.h"
 #include "framework/data/SqlConnection.h"
 #include "framework/data/SqlData.h"
 #include "framework/data/tables/AudioData.h"
+#include "framework/time/Async.h"
+#include "framework/time/TimeHelper.h"
 
 namespace Module::Testing {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "framework/audio/AudioFixture.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 
 namespace Module {
 namespace {
@@ -30,10 +30,10 @@ public:
 
 TEST_F(SettingTest, AFreshInstallReadsTheDefaultsAndAppliesThem) {
     Cpu(2400);
-    AsyncLoadProcess process;
-    EXPECT_EQ(Setting::Init(&process), &process);
-    EXPECT_TRUE(process.IsDone());
-    EXPECT_FLOAT_EQ(process.currentProcess(), 1.0f);
+    auto process = std::make_shared<AsyncLoadProcess>();
+    EXPECT_EQ(Setting::Init(process), process);
+    EXPECT_TRUE(process->IsDone());
+    EXPECT_FLOAT_EQ(process->currentProcess(), 1.0f);
     EXPECT_FLOAT_EQ(Setting::audioSetting().musicVolume.value, 1.0f);
     EXPECT_FLOAT_EQ(Setting::audioSetting().audioVolume.value, 1.0f);
     EXPECT_FALSE(Setting::audioSetting().mute.value);
@@ -79,7 +79,7 @@ TEST_F(SettingTest, TheDeviceCheckChoosesTheQualityByProcessorFrequency) {
 }
 
 TEST_F(SettingTest, ASetterWritesAndAppliesOnlyWhenTheValueChanges) {
-    Setting::Init(static_cast<AsyncLoadProcess*>(nullptr));
+    Setting::Init(AsyncLoadProcessPtr{});
     int raised = 0;
     auto key = AudioPlay::onMusicVolumeChanged().Add([&raised](float) { ++raised; });
     Setting::audioSetting().SetMusicVolume(1.0f);
@@ -103,7 +103,7 @@ TEST_F(SettingTest, ASetterWritesAndAppliesOnlyWhenTheValueChanges) {
 
 TEST_F(SettingTest, WrittenValuesAreReadBackAfterARestart) {
     Cpu(2400);
-    Setting::Init(static_cast<AsyncLoadProcess*>(nullptr));
+    Setting::Init(AsyncLoadProcessPtr{});
     Setting::audioSetting().SetMusicVolume(0.5f);
     Setting::audioSetting().SetAudioVolume(0.75f);
     Setting::audioSetting().SetMute(true);
@@ -121,7 +121,7 @@ TEST_F(SettingTest, WrittenValuesAreReadBackAfterARestart) {
     Setting::Reset();
     AudioPlay::ResetAll();
     engine::Screen::Reset();
-    Setting::Init(static_cast<AsyncLoadProcess*>(nullptr));
+    Setting::Init(AsyncLoadProcessPtr{});
     EXPECT_FLOAT_EQ(Setting::audioSetting().musicVolume.value, 0.5f);
     EXPECT_FLOAT_EQ(Setting::audioSetting().audioVolume.value, 0.75f);
     EXPECT_TRUE(Setting::audioSetting().mute.value);
@@ -204,7 +204,7 @@ TEST_F(SettingTest, AResolutionInitWithTheDefaultLeavesTheScreenAlone) {
 TEST_F(SettingTest, TheFrameRateMeterReportsAfterEachSecondOfWallClock) {
     auto clock = std::make_shared<engine::ManualWallClock>(engine::WallClock::TicksPerSecond * 1000);
     engine::WallClock::SetSource(clock);
-    Setting::Init(static_cast<AsyncLoadProcess*>(nullptr));
+    Setting::Init(AsyncLoadProcessPtr{});
     Set::Fps& fps = Setting::graphicSetting().fps;
     EXPECT_EQ(Set::Fps::TickToMilliSec(123456789), 12345);
     for (int i = 0; i < 30; ++i) {

@@ -10,7 +10,7 @@
 #include "framework/core/Tree.h"
 #include "framework/core/UnivariateEquation.h"
 #include "framework/core/UnivariateQuadraticEquation.h"
-#include "framework/core/DesignSketch.h"
+#include "framework/shell/DesignSketch.h"
 
 namespace Module {
 namespace {

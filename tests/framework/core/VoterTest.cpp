@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/core/QueueRunMethod.h"
 #include "framework/core/ReturnValue.h"
+#include "framework/time/QueueRunMethod.h"
 
 namespace Module {
 namespace {

@@ -204,9 +204,9 @@ protected:
 };
 
 TEST_F(DataMgrWipeTest, BlockedPlayerServicesRefuseWritesAndTheDatabaseIsNotOpenedAgain) {
-    AsyncLoadProcess process;
-    EXPECT_EQ(DataMgr::Instance().Init(&process), &process);
-    EXPECT_TRUE(process.IsDone());
+    auto process = std::make_shared<AsyncLoadProcess>();
+    EXPECT_EQ(DataMgr::Instance().Init(process), process);
+    EXPECT_TRUE(process->IsDone());
     auto& players = SqlData::GetSqlService<PlayerSaveData>();
     ASSERT_TRUE(players.CanWrite());
     SqlData::BlockWrites(SqlData::PlayerDbName);

@@ -38,9 +38,9 @@ protected:
                 {"eventID": "third_day/17003", "type": 24, "MissionID": 17003, "targetID": "", "maxSendCount": -1}]})");
         });
         Analytics::SetBackEnds({SDK::E_AnalyticsType::FireBase});
-        AsyncLoadProcess process;
+        auto process = std::make_shared<AsyncLoadProcess>();
         Analytics::Init(process);
-        ASSERT_TRUE(process.IsDone());
+        ASSERT_TRUE(process->IsDone());
     }
     void TearDown() override {
         SaveTestFolder::TearDown();
@@ -154,9 +154,9 @@ TEST_F(GameInfoTest, ThePlayerTextsComeFromTheFirstPlayerRow) {
 
 TEST_F(GameInfoTest, TheStepCompletesWithoutThePlayerTables) {
     engine::LogCapture log;
-    AsyncLoadProcess process;
-    EXPECT_EQ(GameInfo::Init(&process), &process);
-    EXPECT_TRUE(process.IsDone());
+    auto process = std::make_shared<AsyncLoadProcess>();
+    EXPECT_EQ(GameInfo::Init(process), process);
+    EXPECT_TRUE(process->IsDone());
     EXPECT_TRUE(log.HasError("PlayerSaveData is not registered"));
     EXPECT_EQ(GameInfo::enterGameCount(), 1);
 }

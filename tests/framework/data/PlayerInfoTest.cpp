@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/EncryptionHelper.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/data/SaveTestFolder.h"
 #include "framework/data/tables/PlayerSaveTables.h"
 
@@ -64,24 +64,24 @@ TEST_F(PlayerInfoTest, ClearDataAndARestartGiveANewIdUnderWhichTheOldSaveIsGone)
 
 TEST_F(PlayerInfoTest, WithoutTheFirstStartRowThereIsNoIdYet) {
     world = std::make_unique<engine::World>();
-    AsyncLoadProcess process;
-    DataMgr::Instance().Init(&process);
+    auto process = std::make_shared<AsyncLoadProcess>();
+    DataMgr::Instance().Init(process);
     engine::LogCapture log;
     EXPECT_EQ(PlayerInfo::pid(), "");
     EXPECT_TRUE(log.HasError("needs the first-start row"));
     // The start-up step creates the row; the id is then computed (nothing was cached before).
-    process.Reset();
-    EXPECT_EQ(PlayerInfo::Init(&process), &process);
-    EXPECT_TRUE(process.IsDone());
+    process->Reset();
+    EXPECT_EQ(PlayerInfo::Init(process), process);
+    EXPECT_TRUE(process->IsDone());
     EXPECT_TRUE(IsHexId(PlayerInfo::pid()));
     const auto row = SqlData::GetSqlService<PlayerInfoSaveData>().tableList().front();
     EXPECT_EQ(row->creatDataTime, "2024-03-01 10:00:00");
 }
 
 TEST_F(PlayerInfoTest, TheStepCompletesWhenThePlayerTablesAreMissing) {
-    AsyncLoadProcess process;
-    EXPECT_EQ(PlayerInfo::Init(&process), &process);
-    EXPECT_TRUE(process.IsDone());
+    auto process = std::make_shared<AsyncLoadProcess>();
+    EXPECT_EQ(PlayerInfo::Init(process), process);
+    EXPECT_TRUE(process->IsDone());
     EXPECT_EQ(PlayerInfo::Init(nullptr), nullptr);
 }
 

@@ -11,10 +11,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Device.h"
-#include "engine/core/World.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "framework/core/AsyncLoadProcess.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/LevelRunHook.h"
 #include "framework/data/ClearData.h"
@@ -24,6 +23,7 @@
 #include "framework/data/LocalSaveFile.h"
 #include "framework/data/PlayerInfo.h"
 #include "framework/native/Analytics.h"
+#include "framework/time/AsyncLoadProcess.h"
 
 namespace Module::Testing {
 
@@ -61,21 +61,21 @@ protected:
         DbTestFolder::TearDown();
     }
 
-    // The start-up steps of one process, in their order, each completing the shared process.
+    // The start-up steps of one process, in their order, each completing the shared process->
     void Start(bool withLogin = false) {
         world = std::make_unique<engine::World>();
         world->CreateObject("GamePlay")->AddComponent<SaveTick>();
-        AsyncLoadProcess process;
-        ASSERT_EQ(DataMgr::Instance().Init(&process), &process);
-        ASSERT_TRUE(process.IsDone());
-        PlayerInfo::Init(&process);
-        ASSERT_TRUE(process.IsDone());
+        auto process = std::make_shared<AsyncLoadProcess>();
+        ASSERT_EQ(DataMgr::Instance().Init(process), process);
+        ASSERT_TRUE(process->IsDone());
+        PlayerInfo::Init(process);
+        ASSERT_TRUE(process->IsDone());
         if (withLogin) {
-            GameInfo::Init(&process);
-            ASSERT_TRUE(process.IsDone());
+            GameInfo::Init(process);
+            ASSERT_TRUE(process->IsDone());
         }
-        LocalSave::Init(&process);
-        ASSERT_TRUE(process.IsDone());
+        LocalSave::Init(process);
+        ASSERT_TRUE(process->IsDone());
     }
 
     // Ends the running process: the quit event, the world, every static registry.

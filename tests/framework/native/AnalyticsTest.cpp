@@ -38,7 +38,7 @@ protected:
     void Load(std::vector<E_AnalyticsType> backEnds) {
         Analytics::SetBackEnds(std::move(backEnds));
         Analytics::Init(process);
-        ASSERT_TRUE(process.IsDone());
+        ASSERT_TRUE(process->IsDone());
     }
     // The events sent to the native manager as "eventID/back end".
     static std::vector<std::string> Sent() {
@@ -51,7 +51,7 @@ protected:
 
     std::map<std::string, std::string> files;
     std::vector<std::string> requested;
-    AsyncLoadProcess process;
+    AsyncLoadProcessPtr process = std::make_shared<AsyncLoadProcess>();
 };
 
 constexpr int32_t kGameStart = static_cast<int32_t>(AnalyticsType::GameStart);
@@ -148,14 +148,14 @@ TEST_F(AnalyticsTest, LoadsThatEndLaterKeepTheStepWaitingAndKeepTheirCompletionO
         waiting[path] = std::move(done);
     });
     Analytics::SetBackEnds({E_AnalyticsType::FireBase, E_AnalyticsType::Adjust});
-    process.SetIsDone(true);
+    process->SetIsDone(true);
     Analytics::Init(process);
-    EXPECT_FALSE(process.IsDone());
+    EXPECT_FALSE(process->IsDone());
     waiting["Config/Analytics/googlePlay/Adjust.json"](R"({"type": 2})");
-    EXPECT_FALSE(process.IsDone());
+    EXPECT_FALSE(process->IsDone());
     waiting["Config/Analytics/googlePlay/FireBase.json"](R"({"type": 1})");
     waiting["Config/Analytics/googlePlay/FireBase.json"](R"({"type": 1})");  // a second answer is ignored
-    EXPECT_TRUE(process.IsDone());
+    EXPECT_TRUE(process->IsDone());
     ASSERT_EQ(Analytics::plantForms().size(), 2u);
     EXPECT_EQ(Analytics::plantForms()[0].type, E_AnalyticsType::Adjust);
     EXPECT_EQ(Analytics::plantForms()[1].type, E_AnalyticsType::FireBase);

@@ -4,7 +4,7 @@
 #include "NativeFixture.h"
 #include "engine/core/Log.h"
 #include "engine/native/NativeMessages.h"
-#include "framework/core/FrameworkEventKey.h"
+#include "framework/events/FrameworkEventKey.h"
 #include "framework/native/AdSDKBase.h"
 #include "framework/native/AntiaddictionSDKBase.h"
 #include "framework/native/CommonBase.h"

@@ -6,12 +6,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/native/NativeSide.h"
-#include "framework/core/EventCenter.h"
+#include "framework/core/Channel.h"
+#include "framework/events/EventCenter.h"
 #include "framework/native/Analytics.h"
-#include "framework/native/AntiaddictionGate.h"
-#include "framework/native/Channel.h"
-#include "framework/native/Platform.h"
 #include "framework/native/SDKMgr.h"
+#include "framework/net/Platform.h"
+#include "framework/shell/AntiaddictionGate.h"
 
 namespace Module::Testing {
 

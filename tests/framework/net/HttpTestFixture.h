@@ -18,8 +18,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/core/TestEntry.h"
 #include "framework/net/NetWorkHttp.h"
+#include "framework/shell/TestEntry.h"
 
 namespace Module::testing {
 

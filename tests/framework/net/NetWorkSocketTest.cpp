@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "framework/core/EventCenter.h"
+#include "framework/events/EventCenter.h"
 #include "framework/net/GameEncryption.h"
 
 namespace Module {

@@ -11,7 +11,7 @@
 #include "engine/native/NativeSide.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
-#include "framework/core/Language.h"
+#include "framework/assets/Language.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/PhoneInputField.h"
 #include "framework/ui/RedPoint.h"
@@ -137,10 +137,10 @@ public:
         zh = std::make_shared<engine::Font>("Assets/Bundles/Font/Zh.font", engine::NamedProperties());
         en = std::make_shared<engine::Font>("Assets/Bundles/Font/En.font", engine::NamedProperties());
         config->font = {{Language::Chinese, zh}, {Language::English, en}, {Language::English, zh}};
-        AsyncLoadProcess process;
+        auto process = std::make_shared<AsyncLoadProcess>();
         Language::Init(process);
         Frames(1);
-        ASSERT_TRUE(process.IsDone());
+        ASSERT_TRUE(process->IsDone());
     }
     // A label whose key is set before its creation.
     Label* MakeLabel(const std::string& name, const std::string& key, LabelFlag flag) {

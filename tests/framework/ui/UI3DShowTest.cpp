@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/CameraCtrl.h"
 #include "framework/ui/UI3DShow.h"
 #include "framework/ui/UICommpont.h"

@@ -11,7 +11,7 @@
 #include "WidgetWorld.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIDriver.h"
-#include "framework/core/AssetLoad.h"
+#include "framework/assets/AssetLoad.h"
 #include "framework/ui/WidgetComponents.h"
 
 namespace Module {

@@ -9,7 +9,7 @@
 
 #include "WidgetWorld.h"
 #include "engine/core/Camera.h"
-#include "framework/core/Async.h"
+#include "framework/time/Async.h"
 #include "framework/ui/LookPoint.h"
 
 namespace Module {

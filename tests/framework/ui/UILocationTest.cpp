@@ -11,10 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/assets/AssetWorld.h"
 #include "framework/audio/Setting.h"
 #include "framework/audio/SettingGroups.h"
-#include "framework/core/AssetWorld.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/ui/UILocationRead.h"
 #include "framework/ui/UILocationWrite.h"
 

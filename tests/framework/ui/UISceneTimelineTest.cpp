@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "framework/data/LocalFileMgr.h"
+#include "framework/core/LocalFileMgr.h"
 #include "framework/ui/TimelineController.h"
 #include "framework/ui/UISceneTimeline.h"
 

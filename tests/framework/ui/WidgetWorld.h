@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../core/AssetWorld.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/native/NativeSide.h"
@@ -20,12 +19,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/Config.h"
-#include "framework/core/EventCenter.h"
-#include "framework/core/IConfig.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/assets/AssetWorld.h"
+#include "framework/assets/Config.h"
+#include "framework/assets/IConfig.h"
+#include "framework/events/EventCenter.h"
 #include "framework/native/Analytics.h"
 #include "framework/native/SDKMgr.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/ButtonFeedback.h"
 
 namespace Module::Testing {
@@ -87,9 +87,9 @@ public:
         rules += "]}";
         Analytics::SetTextLoader([rules](const std::string&, std::function<void(std::optional<std::string>)> done) { done(rules); });
         Analytics::SetBackEnds({SDK::E_AnalyticsType::FireBase});
-        AsyncLoadProcess process;
+        auto process = std::make_shared<AsyncLoadProcess>();
         Analytics::Init(process);
-        ASSERT_TRUE(process.IsDone());
+        ASSERT_TRUE(process->IsDone());
     }
 
     // The analytics events sent since the last call.

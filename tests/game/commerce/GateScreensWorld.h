@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/WindowWorld.h"
 #include "game/commerce/GateScreenComponents.h"

@@ -17,9 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/UIDriver.h"
-#include "framework/core/Loading.h"
-#include "framework/core/TimeHelper.h"
-#include "framework/native/Channel.h"
+#include "framework/core/Channel.h"
+#include "framework/time/TimeHelper.h"
+#include "framework/ui/Loading.h"
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
 

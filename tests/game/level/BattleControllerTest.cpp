@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/EventCenter.h"
 #include "engine/core/Time.h"
 #include "framework/core/LevelRunHook.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/events/EventCenter.h"
+#include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
 
 namespace Game {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "framework/core/EventCenter.h"
-#include "framework/core/FrameworkEventKey.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/FrameworkEventKey.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/UIController.h"
 #include "game/level/BattleController.h"
 #include "game/level/EventKey.h"

@@ -11,10 +11,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/core/Async.h"
-#include "framework/core/Clock.h"
-#include "framework/core/QueueRunMethod.h"
-#include "framework/core/TimeHelper.h"
+#include "framework/time/Async.h"
+#include "framework/time/Clock.h"
+#include "framework/time/QueueRunMethod.h"
+#include "framework/time/TimeHelper.h"
 
 namespace Game {
 namespace {

@@ -1,0 +1,275 @@
+#include "framework/time/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "framework/time/TimeHelper.h"
+
+namespace Module {
+
+// The running list. Leaving it while it is walked (or while a clock advances) leaves a hole, so
+// no clock is skipped; holes, and the references that kept shared clocks alive, are dropped
+// when nothing walks it any more.
+struct ClockList {
+    struct Entry {
+        Clock* clock;
+        std::shared_ptr<Clock> keep;
+    };
+    std::vector<Entry> entries;
+    size_t holes = 0;
+    int32_t busy = 0;
+
+    static ClockList& Get() {
+        static ClockList list;
+        return list;
+    }
+    // At process exit: the clocks still listed forget the list before it goes.
+    ~ClockList() {
+        for (Entry& e : entries)
+            if (e.clock) e.clock->m_listed = false;
+    }
+
+    void Append(Clock* c) {
+        c->m_slot = entries.size();
+        c->m_listed = true;
+        entries.push_back({c, c->weak_from_this().lock()});
+    }
+    void Unlist(Clock* c) {
+        if (!c->m_listed) return;
+        entries[c->m_slot].clock = nullptr;
+        c->m_listed = false;
+        ++holes;
+        CompactIfIdle();
+    }
+    void CompactIfIdle() {
+        if (busy > 0 || holes == 0) return;
+        // Moved out first: releasing a kept clock runs its destructor, which must find the list
+        // consistent.
+        std::vector<std::shared_ptr<Clock>> released;
+        size_t out = 0;
+        for (Entry& e : entries) {
+            if (!e.clock) {
+                if (e.keep) released.push_back(std::move(e.keep));
+                continue;
+            }
+            e.clock->m_slot = out;
+            if (&entries[out] != &e) entries[out] = std::move(e);
+            ++out;
+        }
+        entries.resize(out);
+        holes = 0;
+    }
+
+    // Holds the list still (no compaction) while in scope.
+    struct Busy {
+        Busy() { ++Get().busy; }
+        ~Busy() {
+            ClockList& list = Get();
+            --list.busy;
+            list.CompactIfIdle();
+        }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+};
+
+namespace {
+
+// Truncation toward zero that saturates instead of overflowing.
+int32_t TruncToInt32(float v) {
+    if (std::isnan(v)) return 0;
+    if (!(v > -2147483648.0f)) return INT32_MIN;
+    if (!(v < 2147483648.0f)) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+Clock::Clock(float time) : m_targetTime(time), m_timeStamp(TimeHelper::now()) {
+    ClockList::Get();  // the list outlives every clock made after it
+}
+
+Clock::~Clock() {
+    if (m_listed) ClockList::Get().Unlist(this);
+}
+
+void Clock::Update() {
+    ClockList& list = ClockList::Get();
+    if (list.entries.empty()) return;
+    ClockList::Busy busy;
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        Clock* c = list.entries[i].clock;
+        if (!c) continue;
+        try {
+            c->DelatimeUpdate(c->GetDelatime());
+        } catch (const std::exception& e) {
+            engine::LogFailure("Clock.Update", e.what());
+        }
+    }
+}
+
+void Clock::KillAll() {
+    ClockList& list = ClockList::Get();
+    ClockList::Busy busy;
+    for (ClockList::Entry& e : list.entries)
+        if (e.clock) list.Unlist(e.clock);
+}
+
+void Clock::Kill(ObjectKey id) {
+    ClockList& list = ClockList::Get();
+    ClockList::Busy busy;
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        Clock* c = list.entries[i].clock;
+        if (c && c->m_id == id) c->Stop();
+    }
+}
+
+std::shared_ptr<Clock> Clock::GetClockByID(ObjectKey id) { return GetClockByID(id, Unlimited); }
+
+std::shared_ptr<Clock> Clock::GetClockByID(ObjectKey id, float time) {
+    for (const ClockList::Entry& e : ClockList::Get().entries) {
+        if (!e.clock || e.clock->m_id != id) continue;
+        if (e.keep) return e.keep;
+        return std::shared_ptr<Clock>(std::shared_ptr<Clock>(), e.clock);
+    }
+    auto clock = Create(time);
+    clock->m_id = id;
+    return clock;
+}
+
+size_t Clock::RunningCount() {
+    const ClockList& list = ClockList::Get();
+    return list.entries.size() - list.holes;
+}
+
+Clock& Clock::SetID(ObjectKey id, std::string_view) {
+    m_id = id;
+    return *this;
+}
+
+float Clock::percent() const {
+    if (m_targetTime == 0) return 1.0f;
+    return std::clamp((m_targetTime - m_currentTime) / m_targetTime, 0.0f, 1.0f);
+}
+
+void Clock::SetInterval(float time) {
+    m_intervalTime.clear();
+    if (!(time > 0)) return;
+    const float quotient = m_targetTime / time;
+    if (!(quotient < 2147483648.0f)) return;  // also NaN and infinity
+    const auto count = static_cast<int32_t>(quotient);
+    m_intervalTime.reserve(static_cast<size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) m_intervalTime.push_back(time * static_cast<float>(i));
+}
+
+void Clock::SetActive(bool active) {
+    ClockList& list = ClockList::Get();
+    if (active) {
+        if (!m_listed) list.Append(this);
+    } else {
+        list.Unlist(this);
+    }
+}
+
+void Clock::StartTick() {
+    SetActive(true);
+    onStart.Invoke();
+}
+
+void Clock::Restart() {
+    Reset();
+    SetActive(true);
+    onRestart.Invoke();
+}
+
+void Clock::Pause() {
+    SetActive(false);
+    onPause.Invoke();
+}
+
+void Clock::Stop() {
+    SetActive(false);
+    Reset();
+    onStop.Invoke();
+    if (!m_autoKill) return;
+    onStart.Clear();
+    onRestart.Clear();
+    onPause.Clear();
+    onComplete.Clear();
+    onStop.Clear();
+    onUpdate.Clear();
+    onInterval.Clear();
+    onSecond.Clear();
+    onMinute.Clear();
+    onHour.Clear();
+}
+
+void Clock::Complete() {
+    SetActive(false);
+    onComplete.Invoke();
+}
+
+void Clock::Reset() {
+    m_currentTime = 0;
+    m_currentIntervalIndex = 0;
+    m_currentSecond = 0;
+    m_currentMinute = 0;
+    m_currentHour = 0;
+}
+
+void Clock::OnUpdate() { DelatimeUpdate(GetDelatime()); }
+
+void Clock::DelatimeUpdate(float delatime) {
+    ClockList::Busy busy;
+    if (!(m_currentTime < m_targetTime)) {
+        // Already complete (a target of 0, or started again without a restart).
+        SetActive(false);
+        return;
+    }
+    m_currentTime += delatime;
+    if (m_currentTime > m_targetTime) m_currentTime = m_targetTime;
+    const float t = m_currentTime;
+
+    const auto markCount = static_cast<int32_t>(m_intervalTime.size());
+    if (m_currentIntervalIndex >= 0 && m_currentIntervalIndex < markCount &&
+        t >= m_intervalTime[static_cast<size_t>(m_currentIntervalIndex)]) {
+        onInterval.Invoke(m_currentIntervalIndex);
+        ++m_currentIntervalIndex;
+    }
+    if (t >= static_cast<float>(m_currentSecond) + 1.0f) {
+        m_currentSecond = TruncToInt32(t);
+        onSecond.Invoke(m_currentSecond);
+    }
+    const float minutes = t / 60.0f;
+    if (minutes >= static_cast<float>(m_currentMinute) + 1.0f) {
+        m_currentMinute = TruncToInt32(minutes);
+        onMinute.Invoke(m_currentMinute);
+    }
+    const float hours = t / 3600.0f;
+    if (hours >= static_cast<float>(m_currentHour) + 1.0f) {
+        m_currentHour = TruncToInt32(hours);
+        onHour.Invoke(m_currentHour);
+    }
+
+    if (t >= m_targetTime) {
+        Complete();
+    } else if (ListenerSaysComplete()) {
+        Complete();
+    } else {
+        onUpdate.Invoke(t);
+    }
+}
+
+float Clock::GetDelatime() const {
+    if (m_owner) return m_ignoreTimescale ? m_owner->GetUnscaleDelatime(m_ignorePause) : m_owner->GetDelatime(m_ignorePause);
+    if (m_ignorePause && m_ignoreTimescale) return TimeHelper::unscaledDeltaTimeIgnorePause();
+    if (m_ignorePause) return TimeHelper::deltaTimeIgnorePause();
+    if (m_ignoreTimescale) return TimeHelper::unscaledDeltaTime();
+    return TimeHelper::deltaTime();
+}
+
+std::string Clock::ToString() const { return m_timeStamp.ToString(); }
+
+}  // namespace Module
