@@ -114,11 +114,16 @@ void BehaviorTree::Tick() {
         }
     }
     TreeInstance* tree = instance_.get();
-    if (!tree || !tree->root() || TickCut()) return;
+    if (!tree || !tree->root()) return;
+    World& world = tree->world();
+    if (world.DestroyPending(this)) {
+        StopTree();
+        return;
+    }
     tree->aborted = false;
     ticking_ = true;
     ++ticks_;
-    TreeTick tick(*tree, ticks_);
+    TreeTick tick(*tree, tree->aborted, world, ticks_);
     const TaskStatus s = tick.Run(*tree->root());
     ticking_ = false;
     if (tree->aborted || tree != instance_.get() || !running_ || paused_ || s == TaskStatus::Running) return;

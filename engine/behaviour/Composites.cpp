@@ -16,19 +16,16 @@ TaskStatus OrderedComposite::Execute(TreeTick& tick) {
 TaskStatus Parallel::Execute(TreeTick& tick) {
     const auto& kids = children();
     bool allDone = true;
-    for (size_t i = 0; i < kids.size(); ++i) {
-        if (done_[i]) continue;
-        const TaskStatus s = tick.Run(*kids[i]);
+    for (const auto& kid : kids) {
+        // A child that succeeded in this run is done.
+        if (!kid->isRunning() && kid->status() == TaskStatus::Success) continue;
+        const TaskStatus s = tick.Run(*kid);
         if (s == TaskStatus::Inactive) return s;
         if (s == TaskStatus::Failure) {
             for (const auto& k : kids) tick.End(*k);
             return tick.aborted() ? TaskStatus::Inactive : TaskStatus::Failure;
         }
-        if (s == TaskStatus::Success) {
-            done_[i] = 1;
-        } else {
-            allDone = false;
-        }
+        if (s != TaskStatus::Success) allDone = false;
     }
     return allDone ? TaskStatus::Success : TaskStatus::Running;
 }

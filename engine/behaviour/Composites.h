@@ -42,11 +42,10 @@ public:
 class Parallel final : public ParentTask {
 public:
     Parallel() : ParentTask(BuiltIn{}) {}
-    void OnStart() override { done_.assign(children().size(), 0); }
+    void OnStart() override { ForgetChildResults(); }
 
 private:
     TaskStatus Execute(TreeTick& tick) override;
-    std::vector<uint8_t> done_;  // per child: succeeded in this run
 };
 
 }  // namespace engine

@@ -28,6 +28,11 @@ protected:
     // their children only.
     struct BuiltIn {};
     explicit ParentTask(BuiltIn) { builtInParent_ = true; }
+    // Sets every child's latest result back to Inactive (a parent whose run counts its children's
+    // results from its own start).
+    void ForgetChildResults() {
+        for (const auto& c : children_) c->status_ = TaskStatus::Inactive;
+    }
 
 private:
     friend class TreeInstance;

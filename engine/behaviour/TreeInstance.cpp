@@ -77,7 +77,7 @@ void TreeInstance::Awake() {
 
 void TreeInstance::EndAll() {
     if (!root_) return;
-    TreeTick tick(*this, -1);
+    TreeTick tick(*this, aborted, world_, -1);
     tick.End(*root_);
 }
 

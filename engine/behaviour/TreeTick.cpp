@@ -9,9 +9,6 @@
 
 namespace engine {
 
-TreeTick::TreeTick(TreeInstance& tree, int64_t number)
-    : tree_(tree), cut_(tree.aborted), world_(tree.world()), seenDestroys_(world_.pendingDestroyCount()), number_(number) {}
-
 bool TreeTick::DestroyAsked() {
     seenDestroys_ = world_.pendingDestroyCount();
     return tree_.owner().TickCut();

@@ -16,7 +16,9 @@ class TreeInstance;
 
 class TreeTick {
 public:
-    TreeTick(TreeInstance& tree, int64_t number);
+    // A tick of `tree` (its cut flag and its world given by the caller).
+    TreeTick(TreeInstance& tree, bool& cut, World& world, int64_t number)
+        : tree_(tree), cut_(cut), world_(world), seenDestroys_(world.pendingDestroyCount()), number_(number) {}
 
     // Starts the task when it is not running, runs one update, ends it when it finished.
     // Inactive when the tick was cut short meanwhile: a parent then returns at once (it runs
