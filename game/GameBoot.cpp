@@ -4,10 +4,12 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
+#include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/audio/Audio.h"
@@ -24,6 +26,8 @@ void GameBoot::RegisterComponents() {
     engine::RegisterTimelineComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterBehaviourComponents();
+    engine::RegisterRenderComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
