@@ -7,6 +7,7 @@
 #include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/RenderComponents.h"
@@ -26,6 +27,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterTimelineComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterNavigationComponents();
     engine::RegisterBehaviourComponents();
     engine::RegisterRenderComponents();
     Module::RegisterUIFrameworkComponents();

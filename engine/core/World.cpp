@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
@@ -36,7 +37,8 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 World::World()
     : tweenManager_(std::make_unique<TweenManager>()),
       animators_(std::make_unique<AnimatorSystem>()),
-      physicsScene_(std::make_unique<PhysicsScene>()) {
+      physicsScene_(std::make_unique<PhysicsScene>()),
+      navigation_(std::make_unique<NavMeshWorld>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -72,7 +74,8 @@ void World::Step(float dt) {
     RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
     Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
     RunPhase(FramePhase::Tweens);
-    animators_->Update();                             //    animators
+    Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
+    animators_->Update();                             // 8b. animators
     RunLateUpdates();                                 // 9. late hooks
     Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines

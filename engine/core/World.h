@@ -18,8 +18,9 @@
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
-//      animators     the world's AnimatorSystem (engine/animation): each active animator moves, in
-//                    creation order; after the agents' moves
+//   8a. agents       the world's NavMeshWorld (engine/navigation): navigation agents plan and move
+//   8b. animators    the world's AnimatorSystem (engine/animation): each active animator moves, in
+//                    creation order, after the agents' moves
 //   9. late updates  LateUpdate in execution order
 //      visibility    Renderer::UpdateVisibility: renderers against the enabled cameras' views;
 //                    changes reach the objects' IVisibilityHandler components
@@ -44,6 +45,7 @@ namespace engine {
 class AnimatorSystem;
 class TweenManager;
 class PhysicsScene;
+class NavMeshWorld;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -117,6 +119,8 @@ public:
     TweenManager& tweens() { return *tweenManager_; }
     // The world's animators (engine/animation/AnimatorSystem.h), moved after the tweens.
     AnimatorSystem& animators() { return *animators_; }
+    // The world's navigation (engine/navigation/NavMeshWorld.h): its agents move at phase 8a.
+    NavMeshWorld& navigation() { return *navigation_; }
 
     // The world's colliders and bodies (engine/physics/PhysicsScene.h), stepped at phase 3.
     PhysicsScene& physics() { return *physicsScene_; }
@@ -188,6 +192,7 @@ private:
     std::unique_ptr<TweenManager> tweenManager_;
     std::unique_ptr<AnimatorSystem> animators_;
     std::unique_ptr<PhysicsScene> physicsScene_;
+    std::unique_ptr<NavMeshWorld> navigation_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 
