@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Refusal {
     std::vector<std::string> args;
     const char* says;  // a part of the error
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class RunnerOptionsRefusal : public ::testing::TestWithParam<Refusal> {};
 
@@ -79,6 +83,9 @@ struct SecondsCase {
     double seconds;
     int64_t frames;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SecondsCase& c, std::ostream* os) { *os << c.name; }
 
 class RunnerSeconds : public ::testing::TestWithParam<SecondsCase> {};
 

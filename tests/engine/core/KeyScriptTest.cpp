@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "TempFolder.h"
@@ -15,6 +16,9 @@ struct BadTime {
     const char* name;
     const char* text;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadTime& c, std::ostream* os) { *os << c.name; }
 
 class KeyScriptBadTime : public ::testing::TestWithParam<BadTime> {};
 

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,9 @@ struct Declared {
     uint32_t height;
     bool refused;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Declared& c, std::ostream* os) { *os << c.name; }
 
 class WebImagePixelCap : public ::testing::TestWithParam<Declared> {};
 
