@@ -23,6 +23,7 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
     // The connection owns the handle from here on, also when opening failed.
     std::shared_ptr<SqlConnection> connection(new SqlConnection(db, file, flags));
     if (rc != SQLITE_OK) connection->Fail(rc, name + ": cannot open");
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     const int keyed = sqlite3_key(db, passphrase.data(), static_cast<int>(passphrase.size()));
     if (keyed != SQLITE_OK) connection->Fail(keyed, name + ": cannot set the key");
     // The key is only checked when a page is read: read one now.
@@ -31,6 +32,14 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
     sqlite3_free(message);
     if (check != SQLITE_OK) connection->Fail(check, name + ": wrong passphrase or not a database");
     return connection;
+}
+
+std::optional<std::string> SqlConnection::Damage() {
+    SqlStatement statement(*this, "PRAGMA quick_check(1)");
+    if (!statement.Step()) return "the check gave no answer";
+    std::string answer = statement.Text(0);
+    if (answer == "ok") return std::nullopt;
+    return answer;
 }
 
 void SqlConnection::Close() {
@@ -110,7 +119,9 @@ void SqlStatement::BindText(int index, std::string_view value) {
     CheckBind(sqlite3_bind_text(stmt_, index + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
 }
 
-SqlTransaction::SqlTransaction(SqlConnection& connection) : connection_(connection) { connection_.Execute("BEGIN"); }
+SqlTransaction::SqlTransaction(SqlConnection& connection, Kind kind) : connection_(connection) {
+    connection_.Execute(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 SqlTransaction::~SqlTransaction() {
     if (done_ || !connection_.IsOpen()) return;
