@@ -67,17 +67,24 @@ void OpenOn(Opening& opening, const std::string& password) {
     std::error_code ec;
     if (opening.checkDamage && std::filesystem::is_regular_file(opening.file, ec) &&
         std::filesystem::file_size(opening.file, ec) == 0 && !ec) {
-        opening.damage = std::string(opening.dbName) + ": the file is empty";
+        opening.damage = std::string(opening.dbName) + " is damaged (the file is empty)";
         return;
     }
     try {
         opening.connection = SqlConnection::Open(opening.file, opening.flag, password);
         if (opening.checkDamage) {
-            if (auto damage = opening.connection->Damage()) opening.damage = std::string(opening.dbName) + ": " + *damage;
+            if (auto damage = opening.connection->Damage())
+                opening.damage = std::string(opening.dbName) + " is damaged (" + *damage + ")";
         }
     } catch (const SqlException& e) {
-        if (opening.checkDamage && IsDamage(e.code())) opening.damage = e.what();
-        else opening.error = e.what();
+        if (opening.checkDamage && IsDamage(e.code())) {
+            opening.damage = std::string(opening.dbName) + " is damaged (" +
+                             (e.code() == SqlException::NotADb ? std::string("not a database under the passphrase that opens ") +
+                                                                     std::string(SqlData::ConfigDbName)
+                                                               : std::string(sqlite3_errstr(e.code()))) +
+                             ")";
+        }
+        opening.error = e.what();
     } catch (const std::exception& e) {
         opening.error = e.what();
     }
@@ -98,8 +105,8 @@ Opening Quarantine(Opening damaged, const std::string& password) {
         std::error_code ec;
         if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, aside->string() + std::string(suffix), ec);
     }
-    GameDebug::LogErrorFormat("{0}; kept as {1}, the player's data starts again from the packaged copy as on a first start",
-                              damaged.damage, aside->filename().string());
+    GameDebug::LogError(damaged.damage + "; kept as " + aside->filename().string() +
+                        ", the player's data starts again from the packaged copy as on a first start");
     Opening fresh = Prepare(damaged.dbName, damaged.flag);
     if (fresh.error.empty()) OpenOn(fresh, password);
     if (!fresh.damage.empty()) fresh.error = fresh.damage + " (the packaged copy)";
@@ -153,7 +160,10 @@ void DataMgr::InitDb() {
     std::optional<Opening> config;
     std::optional<Opening> player;
     if (needConfig) config = Prepare(SqlData::ConfigDbName, SqlOpenFlag::ReadOnly);
-    if (needPlayer) player = Prepare(SqlData::PlayerDbName, PlayerFlags);
+    if (needPlayer) {
+        QuarantineSlot().clear();
+        player = Prepare(SqlData::PlayerDbName, PlayerFlags);
+    }
     std::future<void> configDone;
     if (config && config->error.empty()) {
         configDone = std::async(std::launch::async, [&config, &password] { OpenOn(*config, *password); });
@@ -171,7 +181,7 @@ void DataMgr::InitDb() {
         if (ConfigSlot()) {
             player = Quarantine(std::move(*player), *password);
             QuarantineSlot() = player->movedAside;
-        } else {
+        } else if (player->error.empty()) {
             player->error = player->damage;
         }
     }

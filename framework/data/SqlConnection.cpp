@@ -39,6 +39,12 @@ std::optional<std::string> SqlConnection::Damage() {
     if (!statement.Step()) return "the check gave no answer";
     std::string answer = statement.Text(0);
     if (answer == "ok") return std::nullopt;
+    // One line: the library's report may span several and names the schema first.
+    constexpr std::string_view Schema = "*** in database main ***";
+    if (answer.rfind(Schema, 0) == 0) answer.erase(0, Schema.size());
+    for (char& c : answer)
+        if (c == '\n') c = ' ';
+    while (!answer.empty() && answer.front() == ' ') answer.erase(0, 1);
     return answer;
 }
 
