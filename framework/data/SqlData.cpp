@@ -62,6 +62,27 @@ std::filesystem::path SqlData::PrepareWorkingCopy(std::string_view dbName, int32
     return working;
 }
 
+bool SqlData::CheckPassphrase(std::string_view dbName, std::string_view password, std::string* error) {
+    const std::filesystem::path packaged = PackagedPath(dbName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(packaged, ec)) {
+        if (error != nullptr) *error = "the packaged database " + packaged.string() + " is missing";
+        return false;
+    }
+    try {
+        SqlConnection::Open(packaged, SqlOpenFlag::ReadOnly, password)->Close();
+        return true;
+    } catch (const SqlException& e) {
+        if (error != nullptr) {
+            *error = e.code() == SqlException::NotADb
+                         ? "the database passphrase (the setting \"SqlPassword\") does not open the packaged " +
+                               std::string(dbName) + ": it is wrong"
+                         : std::string(e.what());
+        }
+        return false;
+    }
+}
+
 std::shared_ptr<SqlConnection> SqlData::GetSqlConnection(std::string_view dbName, std::string_view password,
                                                          int32_t flag) {
     return SqlConnection::Open(PrepareWorkingCopy(dbName, flag), flag, password);

@@ -29,6 +29,10 @@ public:
     // is logged and the working copy kept. Opening failures throw SqlException.
     static std::shared_ptr<SqlConnection> GetSqlConnection(std::string_view dbName, std::string_view password,
                                                            int32_t flag);
+    // True when `password` opens the packaged copy of `dbName` (read-only: nothing is written).
+    // False with `error` naming the cause, never the passphrase.
+    static bool CheckPassphrase(std::string_view dbName, std::string_view password, std::string* error);
+
     // The first half of GetSqlConnection: the working copy made ready (on the thread that logs),
     // its path returned. A copy equal to the packaged one is not written again; the working copy
     // is made readable by its owner alone (mode 0600). Throws SqlException while `dbName` is

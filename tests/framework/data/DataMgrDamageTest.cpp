@@ -220,5 +220,16 @@ TEST_F(DataMgrDamageTest, TheFirstRowIsInsertedOnlyWhenTheTableHoldsNone) {
     EXPECT_EQ(count.Int(0), 1);
 }
 
+TEST_F(DataMgrDamageTest, ThePassphraseIsCheckedAgainstThePackagedConfigurationAlone) {
+    std::string error;
+    EXPECT_TRUE(SqlData::CheckPassphrase(SqlData::ConfigDbName, Passphrase(), &error)) << error;
+    EXPECT_FALSE(SqlData::CheckPassphrase(SqlData::ConfigDbName, "not-the-passphrase", &error));
+    EXPECT_EQ(error, "the database passphrase (the setting \"SqlPassword\") does not open the packaged Config.db: it is wrong");
+    std::filesystem::remove(SqlData::PackagedPath(SqlData::ConfigDbName));
+    EXPECT_FALSE(SqlData::CheckPassphrase(SqlData::ConfigDbName, Passphrase(), &error));
+    EXPECT_NE(error.find("is missing"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(engine::Paths::PersistentData())) << "the data folder is not touched";
+}
+
 }  // namespace
 }  // namespace Module::Testing
