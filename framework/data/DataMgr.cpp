@@ -166,7 +166,11 @@ void DataMgr::InitDb() {
     }
     std::future<void> configDone;
     if (config && config->error.empty()) {
-        configDone = std::async(std::launch::async, [&config, &password] { OpenOn(*config, *password); });
+        try {
+            configDone = std::async(std::launch::async, [&config, &password] { OpenOn(*config, *password); });
+        } catch (const std::system_error&) {
+            OpenOn(*config, *password);  // no thread to be had: one after the other
+        }
     }
     if (player && player->error.empty()) OpenOn(*player, *password);
     if (configDone.valid()) configDone.get();
