@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <system_error>
 #include <utility>
 
 namespace Module {
@@ -18,12 +19,20 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
         throw SqlException(SQLITE_MISUSE, name + ": open flags need read-only or read-write");
     }
     sqlite3* db = nullptr;
-    // Connections belong to the main thread alone, so the library's per-call locking is not needed.
+    // A connection is used by one thread at a time (opened on a worker, then handed to the main
+    // thread), so the library's per-call locking is not needed.
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     // The connection owns the handle from here on, also when opening failed.
     std::shared_ptr<SqlConnection> connection(new SqlConnection(db, file, flags));
     if (rc != SQLITE_OK) connection->Fail(rc, name + ": cannot open");
     sqlite3_busy_timeout(db, BusyTimeoutMs);
+    if ((flags & SqlOpenFlag::Create) != 0) {
+        // A file the library made has its default mode: the player's data is the owner's alone
+        // (its journals take the database's mode).
+        std::error_code ignored;
+        std::filesystem::permissions(file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::remove, ignored);
+    }
     const int keyed = sqlite3_key(db, passphrase.data(), static_cast<int>(passphrase.size()));
     if (keyed != SQLITE_OK) connection->Fail(keyed, name + ": cannot set the key");
     // The key is only checked when a page is read: read one now.

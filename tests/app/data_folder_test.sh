@@ -160,4 +160,5 @@ out=$("$tombgame" --data "$dir" --seconds 10 2>&1) || fail "the start failed"
 [ "$(grep -c "Prefs: the preference store is not written" <<<"$out")" = 1 ] ||
     fail "$(grep -c "Prefs: the preference store is not written" <<<"$out") errors for one run of failures"
 grep -qF "cannot replace $dir/prefs.json: Is a directory" <<<"$out" || fail "no reason given"
+grep -qF "start-up [####################] 19/19 GamePlay.StartGame" <<<"$out" || fail "start-up did not finish"
 echo "data folder test passed"
