@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -54,6 +55,11 @@ struct TimingCase {
     float delay;     // the view's delay
     int frames;      // frames of 1/30 s until the open completes
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TransitionTimingTest : public WindowRecordTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -235,6 +241,11 @@ struct SortCase {
     OpenFlag flag;
     Log result;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SortStackTest : public WindowRecordTest, public ::testing::WithParamInterface<SortCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -224,6 +225,11 @@ struct ClearCase {
     Log stack;
     Log loaded;  // windows whose views are still loaded
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << (c.destroyThem ? "Destroy" : "Keep") << (c.containCurrent ? "All" : "BelowTop");
+}
 
 class ClearStackTest : public WindowScenarioTest, public ::testing::WithParamInterface<ClearCase> {};
 

@@ -2,6 +2,8 @@
 // paths through the native side's answers, and the first window, on a fresh data folder and on
 // one a first start has used.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +150,11 @@ struct GateCase {
     bool quits;
     bool showsNoTimeBox;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GatePathTest : public GamePlayStartUpTest, public ::testing::WithParamInterface<GateCase> {};
 
