@@ -104,10 +104,12 @@ set -e
 
 echo "== a second runner on a folder in use is refused"
 dir=$root/shared
-# A first start stays on its first window until its frames run out.
-"$tombgame" --data "$dir" --seconds 100000 >"$root/holder.out" 2>&1 &
+# A first start whose notice panel stays open holds its opening cut-scene, and so runs until it
+# is ended.
+printf '1 tap UIRoot/Canvas/Windows/OpenAppUI/TipBtn\n' >"$root/hold.script"
+"$tombgame" --data "$dir" --script "$root/hold.script" --seconds 100000 >"$root/holder.out" 2>&1 &
 holder=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ "$(cat "$dir/tombgame.lock" 2>/dev/null)" = "$holder" ] && break
     sleep 0.05
 done
@@ -120,7 +122,7 @@ set -e
 [ -z "$out" ] || fail "the second runner ran"
 grep -qF "tombgame: the data folder '$dir' is in use by another tombgame (process $holder)" "$root/stderr" ||
     fail "no clear message: $(cat "$root/stderr")"
-kill "$holder" 2>/dev/null || fail "the first runner ended before the second was refused"
+kill "$holder" 2>/dev/null || fail "the first runner ended before the second was refused: $(tail -3 "$root/holder.out")"
 wait "$holder" 2>/dev/null || true
 holder=
 "$tombgame" --data "$dir" --seconds 5 >/dev/null 2>&1 || fail "the folder stayed locked after its runner ended"
