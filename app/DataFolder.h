@@ -12,6 +12,7 @@ namespace tomb {
 
 class DataFolder {
 public:
+    // The file in the data folder that the lock is taken on.
     static constexpr const char* LockFileName = "tombgame.lock";
     // The exit status of a runner that refuses to start (bad arguments exit with 2).
     static constexpr int RefusedStatus = 3;
@@ -24,6 +25,7 @@ public:
     // made or used (`inUse` false) or another runner holds it (`inUse` true).
     static std::unique_ptr<DataFolder> Lock(const std::filesystem::path& dir, std::string* error, bool* inUse);
 
+    // Releases the lock (the kernel releases it too when the process ends in any way).
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
