@@ -1,5 +1,4 @@
 // tombgame: runs the game headless at a fixed frame step and prints what happens, one line each.
-#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "DataFolder.h"
 #include "Narrator.h"
 #include "RunnerOptions.h"
 #include "engine/core/Application.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float kFrameStep = 1.0f / 30.0f;
+constexpr float kFrameStep = tomb::kRunnerFrameStep;
 constexpr int64_t kSafetyCapFrames = 36000;
 
 // The persistent data folder without --data: $XDG_DATA_HOME/tombgame, else ~/.local/share/tombgame,
@@ -43,9 +43,17 @@ int BadArguments(const std::string& message) {
     return 2;
 }
 
+// A start that cannot work: one line naming the cause.
+int Refused(const std::string& message) {
+    std::fprintf(stderr, "tombgame: %s\n", message.c_str());
+    return tomb::DataFolder::RefusedStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One line at a time, also into a file or a pipe: a run that is killed keeps what it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::string error;
     const auto options = tomb::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) return BadArguments(error);
@@ -72,19 +80,22 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    {
-        const std::filesystem::path dataDir =
-            options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec || !std::filesystem::is_directory(dataDir))
-            return BadArguments("cannot use the data folder '" + dataDir.string() + "'");
-        engine::Paths::SetPersistentData(dataDir);
-    }
     // The content of the source tree and what the build made of it.
     engine::Paths::SetContent(TOMB_CONTENT_DIR);
     engine::Paths::SetPackagedData(TOMB_PACKAGED_DIR);
     Module::ContentSettings::SetFile(std::filesystem::path(TOMB_CONTENT_DIR) / "settings.json");
+    // Nothing in the data folder is touched before the start is known to work, and one runner at
+    // a time plays on it; the lock is held until the process ends.
+    std::unique_ptr<tomb::DataFolder> dataFolder;
+    {
+        const std::filesystem::path dataDir =
+            options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
+        if (!tomb::DataFolder::CheckStart(&error)) return Refused(error);
+        bool inUse = false;
+        dataFolder = tomb::DataFolder::Lock(dataDir, &error, &inUse);
+        if (!dataFolder) return inUse ? Refused(error) : BadArguments(error);
+        engine::Paths::SetPersistentData(dataDir);
+    }
 
     // The world first: it starts the clock and the input afresh.
     engine::World world;
@@ -113,10 +124,8 @@ int main(int argc, char** argv) {
         engine::Input::SetSource(source);
     }
 
-    int64_t limit = kSafetyCapFrames;
-    if (options->frames) limit = *options->frames;
-    if (options->seconds) limit = static_cast<int64_t>(std::ceil(*options->seconds / kFrameStep - 1e-6));
-    const bool untilQuit = !options->frames && !options->seconds;
+    const int64_t limit = options->FrameLimit().value_or(kSafetyCapFrames);
+    const bool untilQuit = !options->FrameLimit();
 
     tomb::Narrator narrator;
     // The launch: every stored component type, the built-in resources, and the boot scene whose
