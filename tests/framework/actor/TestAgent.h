@@ -18,7 +18,11 @@ public:
     // Appends a controller built with this owner and returns it.
     template <class T, class... A>
     T& Add(A&&... args) {
-        auto ctrl = std::make_unique<T>(*this, std::forward<A>(args)...);
+        return Adopt(std::make_unique<T>(*this, std::forward<A>(args)...));
+    }
+    // Appends a built controller and returns it.
+    template <class T>
+    T& Adopt(std::unique_ptr<T> ctrl) {
         T& ref = *ctrl;
         ctrls.push_back(std::move(ctrl));
         return ref;
