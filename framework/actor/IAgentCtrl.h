@@ -7,6 +7,7 @@
 //   3. every frame while the owner is Normal or PreDead: OnUpdate on each in list order;
 //   4. death: OnAgentDead on each in list order.
 // Pause, Continue and OnDestroy belong to the contract, but a controller works without them.
+// AgentCtrlList.h keeps an owner's list and drives it in this order.
 #include <memory>
 #include <span>
 #include <typeindex>

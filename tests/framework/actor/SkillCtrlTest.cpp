@@ -29,7 +29,7 @@ protected:
         ctrl = &agent.Add<SkillCtrl>();
     }
     void TearDown() override {
-        agent.ctrls.clear();
+        agent.ctrls.Clear();
         Clock::KillAll();
         SkillRegistry::Reset();
     }

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "framework/actor/IAgentCtrl.h"
+#include "framework/actor/AgentCtrlList.h"
 #include "framework/core/StringFormat.h"
 
 namespace Module::Testing {
@@ -23,30 +23,28 @@ public:
     // Appends a built controller and returns it.
     template <class T>
     T& Adopt(std::unique_ptr<T> ctrl) {
-        T& ref = *ctrl;
-        ctrls.push_back(std::move(ctrl));
-        return ref;
+        return ctrls.Add(std::move(ctrl));
     }
 
     // Creation: OnCreat on each controller in list order.
     void Create() {
         station = InitStation::OnlyCreat;
-        for (auto& c : ctrls) c->OnCreat();
+        ctrls.OnCreat();
     }
     // Birth: Normal, OnTransform(level) on each, then OnBorn on each.
     void Born(int32_t level = 0) {
         station = InitStation::Normal;
-        for (auto& c : ctrls) c->OnTransform(level);
-        for (auto& c : ctrls) c->OnBorn();
+        ctrls.OnTransform(level);
+        ctrls.OnBorn();
     }
     // One frame: OnUpdate on each while Normal or PreDead.
     void Frame() {
         if (station != InitStation::Normal && station != InitStation::PreDead) return;
-        for (auto& c : ctrls) c->OnUpdate();
+        ctrls.OnUpdate();
     }
     // Death: OnAgentDead on each, then PreDead.
     void Die() {
-        for (auto& c : ctrls) c->OnAgentDead();
+        ctrls.OnAgentDead();
         station = InitStation::PreDead;
     }
 
@@ -54,7 +52,7 @@ public:
     InitStation initStation() const override { return station; }
     bool isAlive() const override { return station == InitStation::Normal && exists; }
     IAgentCtrl* GetAgentCtrlByType(std::type_index type) const override {
-        return FindAgentCtrl(std::span<const std::unique_ptr<IAgentCtrl>>(ctrls), type);
+        return ctrls.Find(type);
     }
 
     // ILogObject.
@@ -87,7 +85,7 @@ public:
     bool paused = false;
     int32_t level = -1;
     std::vector<std::string> log;
-    std::vector<std::unique_ptr<IAgentCtrl>> ctrls;
+    AgentCtrlList ctrls;
 };
 
 }  // namespace Module::Testing
