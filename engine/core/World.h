@@ -11,7 +11,7 @@
 //                    Time::maximumFixedSteps() per frame, the rest of the time is dropped
 //   4. start hooks   Start of components enabled since the last start phase
 //   5. updates       Update in execution order (the entry component first: back key, hook
-//                    lists, the framework's system tick)
+//                    lists, the network clients, the framework's system tick)
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
