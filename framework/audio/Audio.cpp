@@ -81,8 +81,7 @@ void Audio::Play(std::shared_ptr<engine::AudioClip> clip, std::shared_ptr<AudioP
         if (HasFlag(flag, AudioFlag::RestartOnSame) || s->clip != clip) s->clip = std::move(clip);
         s->Play();
     }
-    const uint64_t serial = ++completionSerial_;
-    engine::Routine routine = Completion(engine::Ref<Audio>(this), std::move(play), flag, serial);
+    engine::Routine routine = Completion(engine::Ref<Audio>(this), std::move(play), flag);
     if (!routine.Done() && gameObject()->activeInHierarchy()) {
         routine_ = StartRoutine(std::move(routine));
     } else {
@@ -91,10 +90,13 @@ void Audio::Play(std::shared_ptr<engine::AudioClip> clip, std::shared_ptr<AudioP
 }
 
 // Waits while the handle goes on (checked once per frame), then stops it as completed and,
-// unless CompleteNotNull, takes the clip off the source.
-engine::Routine Audio::Completion(engine::Ref<Audio> self, std::shared_ptr<AudioPlay> play, AudioFlag flag, uint64_t serial) {
+// unless CompleteNotNull, takes the clip off the source. The stored routine is forgotten first,
+// whichever handle's it is: the stop below must not end a newer sound's routine on the same
+// source (two one-shots on the shared source), which then completes by itself once the source
+// has stopped.
+engine::Routine Audio::Completion(engine::Ref<Audio> self, std::shared_ptr<AudioPlay> play, AudioFlag flag) {
     co_await engine::WaitEnumerator(std::static_pointer_cast<engine::IEnumerator>(play));
-    if (Audio* audio = self.Get(); audio && audio->completionSerial_ == serial) audio->routine_ = {};
+    if (Audio* audio = self.Get()) audio->routine_ = {};
     play->Stop(true);
     if (!HasFlag(flag, AudioFlag::CompleteNotNull)) {
         Audio* audio = self.Get();

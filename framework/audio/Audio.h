@@ -8,7 +8,6 @@
 // hooks subscribed, and with playOnAwake and a clip on the engine source, AudioPlay::PlayDefault.
 // Disabled: the hooks are dropped. Destroyed: the service forgets every handle on this source,
 // without stopping them and without onStop; such handles then act as handles without a source.
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -77,12 +76,11 @@ private:
     AudioPlayType _playType = AudioPlayType::Audio;
     std::shared_ptr<ObjectPool> pool_;
     engine::RoutineHandle routine_;
-    uint64_t completionSerial_ = 0;
     Subscription muteHook_;
     Subscription audioVolumeHook_;
     Subscription musicVolumeHook_;
 
-    static engine::Routine Completion(engine::Ref<Audio> self, std::shared_ptr<AudioPlay> play, AudioFlag flag, uint64_t serial);
+    static engine::Routine Completion(engine::Ref<Audio> self, std::shared_ptr<AudioPlay> play, AudioFlag flag);
 };
 
 }  // namespace Module

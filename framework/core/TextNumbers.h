@@ -12,16 +12,18 @@ namespace Module {
 
 class TextNumbers {
 public:
-    // "[ws][+|-]digits[ws]"; out of range fails.
+    // "[ws][+|-]digits[ws]" (one sign at most); out of range fails.
     template <class I>
     static std::optional<I> ParseInteger(std::string_view s) {
         const char* b = s.data();
         const char* e = b + s.size();
         while (b < e && IsWhite(*b)) ++b;
         while (e > b && IsWhite(e[-1])) --e;
-        if (b < e && *b == '+') ++b;
-        // from_chars takes an optional '-' and the digits, and reports overflow.
-        if (b == e || !(IsAsciiDigit(*b) || (*b == '-' && b + 1 < e && IsAsciiDigit(b[1])))) return std::nullopt;
+        // One sign at most: '+' is skipped, '-' is left to from_chars, which takes it with the
+        // digits and reports overflow.
+        const char* digits = b < e && (*b == '+' || *b == '-') ? b + 1 : b;
+        if (digits == e || !IsAsciiDigit(*digits)) return std::nullopt;
+        if (*b == '+') ++b;
         I value{};
         const auto res = std::from_chars(b, e, value);
         if (res.ec != std::errc() || res.ptr != e) return std::nullopt;

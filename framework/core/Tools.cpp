@@ -57,17 +57,17 @@ void Tools::Float2Time(float t, int32_t& h, int32_t& m, int32_t& s) {
     Float2Time(t, d, h, m, s);
 }
 
-int32_t Tools::Pow(int32_t count) {
-    uint32_t v = 1;
-    for (int32_t i = 0; i < count; ++i) v *= 10u;
-    return static_cast<int32_t>(v);
+int64_t Tools::Pow(int32_t count) {
+    // 10^18 is the largest power of ten an int64 holds; beyond it the value saturates.
+    if (count <= 0) return 1;
+    if (count > 18) return std::numeric_limits<int64_t>::max();
+    int64_t v = 1;
+    for (int32_t i = 0; i < count; ++i) v *= 10;
+    return v;
 }
 
 int32_t Tools::SpiteID(int32_t id, int32_t pos, int32_t offset) {
-    const int32_t divisor = Pow(pos - offset);
-    const int32_t modulus = Pow(offset);
-    if (divisor == 0 || modulus == 0) return 0;
-    return static_cast<int32_t>(static_cast<int64_t>(id) / divisor % modulus);
+    return static_cast<int32_t>(static_cast<int64_t>(id) / Pow(pos - offset) % Pow(offset));
 }
 
 int32_t Tools::Get2Power(int32_t index) { return index >= 0 && index <= 30 ? int32_t{1} << index : 0; }

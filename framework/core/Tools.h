@@ -26,10 +26,11 @@ public:
     static void Float2Time(float t, int32_t& d, int32_t& h, int32_t& m, int32_t& s);
     // The same without days: at a day or more, the hours are those of the day.
     static void Float2Time(float t, int32_t& h, int32_t& m, int32_t& s);
-    // (id / 10^(pos - offset)) mod 10^offset; the table type of an id is SpiteID(id, 5, 2).
+    // (id / 10^(pos - offset)) mod 10^offset in 64 bits; the table type of an id is
+    // SpiteID(id, 5, 2). Agrees with SqlServiceBase::SpiteID for every field.
     static int32_t SpiteID(int32_t id, int32_t pos, int32_t offset);
-    // 10^count for count > 0 (wrapping past 32 bits), else 1.
-    static int32_t Pow(int32_t count);
+    // 10^count for count > 0 (saturating at the int64 maximum past 10^18), else 1.
+    static int64_t Pow(int32_t count);
     // 2^index for 0 <= index <= 30; 0 otherwise.
     static int32_t Get2Power(int32_t index);
     // weight[index] / sum of the weights; 0 for an empty array, an index outside it or a zero sum.

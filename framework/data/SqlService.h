@@ -164,7 +164,7 @@ public:
             LogWriteFailure("update", "fewer values than column names");
             return;
         }
-        const std::vector<Row> rows = test ? WhereList(test) : m_tableList;
+        const std::vector<Row> rows = WhereList(test);
         std::vector<T> changed;
         if (!Changed(rows, columnNames, values, changed)) return;
         if (!Write("update", [&] {
@@ -221,8 +221,10 @@ public:
     // Without a test: the live list itself.
     std::vector<Row>& WhereList() { return m_tableList; }
 
-    // A new list of every row that passes the test, in list order.
+    // A new list of every row that passes the test, in list order; without a test, every row
+    // of the live list (the same row objects; WhereList() hands out the list itself).
     std::vector<Row> WhereList(const Test& test) const {
+        if (!test) return m_tableList;
         std::vector<Row> out;
         for (const Row& row : m_tableList) {
             if (test(*row)) out.push_back(row);

@@ -116,7 +116,7 @@ AsyncLoadProcessPtr Analytics::Init(AsyncLoadProcessPtr process) {
     const uint64_t generation = ++s.generation;
     const std::vector<SDK::E_AnalyticsType> backEnds = s.backEnds;
     if (backEnds.empty()) {
-        if (process) process->SetIsDone(true);
+        if (process) process->SetComplete();
         return process;
     }
     auto pending = std::make_shared<size_t>(backEnds.size());
@@ -135,7 +135,7 @@ AsyncLoadProcessPtr Analytics::Init(AsyncLoadProcessPtr process) {
             } else {
                 GameDebug::LogError("Analytics: the rule file " + path + " is not valid (" + error + "); its back end is skipped");
             }
-            if (--*pending == 0 && process) process->SetIsDone(true);
+            if (--*pending == 0 && process) process->SetComplete();
         };
         const TextLoader loader = s.loader ? s.loader : TextLoader(&Analytics::LoadBundleText);
         // A loader that fails ends its load as a missing file.

@@ -121,6 +121,8 @@ void MqttServiceClient::UnsubscribeTopics() {}
 
 void MqttServiceClient::Connect() {
     if (!Reachable()) {
+        // Fails the waiting requests; an attempt already under way goes on and ends by itself,
+        // so a later request joins it: one attempt at a time.
         OnConnectionFailed("No Net");
         return;
     }
@@ -144,6 +146,7 @@ engine::Routine MqttServiceClient::DoConnect() {
         } catch (const std::exception& e) {
             client.reset();
             GameDebug::LogErrorFormat("CONNECTION FAILED! {0}", std::string(e.what()));
+            mIsConnecting = false;
             OnConnectionFailed(e.what());
             co_return;
         }
@@ -167,6 +170,7 @@ engine::Routine MqttServiceClient::DoConnect() {
     if (std::optional<std::string> error = client->ConnectError()) {
         client.reset();
         GameDebug::LogErrorFormat("Failed to connect to {0}:{1}:\n{2}", brokerAddress, brokerPort, *error);
+        mIsConnecting = false;
         OnConnectionFailed(*error);
         co_return;
     }
@@ -177,6 +181,7 @@ engine::Routine MqttServiceClient::DoConnect() {
         mqttClientConnected.store(true);
         OnConnected();
     } else {
+        mIsConnecting = false;
         OnConnectionFailed("CONNECTION FAILED!");
     }
     co_await engine::WaitForSecondsRealtime(0.2f);
@@ -213,7 +218,6 @@ void MqttServiceClient::OnConnected() {
 
 void MqttServiceClient::OnConnectionFailed(const std::string& /*errorMessage*/) {
     LogWarning("Connection failed.");
-    mIsConnecting = false;
     engine::Guarded("MqttServiceClient.ConnectionFailed", [this] { ConnectionFailed.Invoke(); });
     AnswerAll(kFailedRequestText, kErrorText);
 }

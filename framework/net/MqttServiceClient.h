@@ -147,6 +147,8 @@ public:
 protected:
     virtual void OnConnecting();
     virtual void OnConnected();
+    // Raises ConnectionFailed and fails every waiting request; it leaves the attempt-under-way
+    // mark to the attempt itself ("No Net" may come while one runs).
     virtual void OnConnectionFailed(const std::string& errorMessage);
 public:
     // Registers a push callback for `topic`; the same callback twice is refused (logged).

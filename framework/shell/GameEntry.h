@@ -6,7 +6,8 @@
 //   IConfig (returning config()). The shell sets its execution order to ExecutionOrder, so its
 //   per-frame hook runs before every other component's.
 // - Its Awake calls GameEntry::Awake() first (keep-alive objects, start time, the process).
-// - Its Update calls GameEntry::Update() first (back key, OnGameUpdate), then the system tick.
+// - Its Update calls GameEntry::Update() first (back key, OnGameUpdate, the network clients),
+//   then the system tick.
 // - Its OnDestroy calls GameEntry::OnDestroy().
 // - It supplies Back, OnPause and OnContinue (OnPause / OnContinue may come twice in a row: one
 //   transition can bring both a pause and a focus notification).
@@ -36,9 +37,14 @@
 
 namespace Module {
 
+class NetWorkSocket;
+
 // The parts of the shell that do not depend on the entry's type.
 class GameEntryShell {
 public:
+    // Moves the network clients once per frame: the HTTP client when it exists, then `socket`
+    // when one is in use (null: none). Each runs guarded.
+    static void UpdateNet(NetWorkSocket* socket);
     // Marks every live entry to survive scene changes; empty and destroyed entries are skipped.
     static void KeepAlive(const std::vector<engine::Ref<engine::SceneObject>>& objects);
     // The current time for m_record (local wall-clock ticks, 100 ns from year 1).
@@ -68,6 +74,8 @@ public:
     Delegate<> OnGameFixUpdate;
     // Only held here: the entry component invokes it after a back navigation.
     Delegate<> OnBack;
+    // The TCP client in use, if any: its received messages are dispatched once per frame.
+    std::shared_ptr<NetWorkSocket> socket;
 
     std::shared_ptr<Config> config() const { return _config; }
 
@@ -95,10 +103,12 @@ protected:
         process = std::make_shared<AsyncLoadProcess>();
     }
 
-    // The back key first (also when no hook is attached), then the hook list.
+    // The back key first (also when no hook is attached), then the hook list, then the network
+    // clients (their completions and messages are raised from here).
     void Update() override {
         if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Guarded("GameEntry.Back", [this] { Back(); });
         if (!OnGameUpdate.Empty()) engine::Guarded("GameEntry.OnGameUpdate", [this] { OnGameUpdate.Invoke(); });
+        GameEntryShell::UpdateNet(socket.get());
     }
 
     void FixedUpdate() override {

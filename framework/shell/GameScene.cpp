@@ -42,6 +42,12 @@ engine::Routine AwaitScene(SceneWait* wait) {
     done();
 }
 
+// A request for the active scene calls back with it in the next frame, never before it returns.
+engine::Routine CallBackNextFrame(GameScene::Callback callback, engine::SceneRef scene) {
+    co_await engine::NextFrame();
+    callback(scene);
+}
+
 void Finish(const GameScene::Callback& callback, const engine::SceneRef& scene) {
     if (callback) callback(scene);
     ObjectPool::OnSceneChanged();
@@ -79,11 +85,18 @@ void GameScene::ResetAll() { R() = Records{}; }
 
 GameScene* GameScene::Request(std::string_view name, Callback callback, bool single) {
     if (GameScene* active = R().active; active && active->name_ == name) {
-        if (callback) callback(active->scene());  // already the active scene: nothing to load
+        if (callback) CallBackNextFrame(std::move(callback), active->scene());  // nothing to load
         return nullptr;
     }
     GameScene& record = Record(name);
     GameScene* self = &record;
+    // Asked again while it loads: the request joins the load under way, in that load's mode.
+    // It holds a freeze of its own, as its completion lifts one.
+    if (record.handle_.IsValid() && !record.handle_.IsDone()) {
+        UICommpont::FreezeUI(kFreezeKey, false);
+        record.AwaitLoad(std::move(callback));
+        return &record;
+    }
     if (single) {
         Callback caller = std::move(callback);
         callback = [self, caller](const engine::SceneRef& scene) {
@@ -101,7 +114,13 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
     UICommpont::FreezeUI(kFreezeKey, false);
     record.handle_ = engine::Assets::LoadSceneAsync(Address(name), single ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive,
                                                     true, 100);
-    record.handle_.Completed([self, callback = std::move(callback)](const engine::AsyncHandle<engine::SceneRef>& handle) {
+    record.AwaitLoad(std::move(callback));
+    return &record;
+}
+
+void GameScene::AwaitLoad(Callback callback) {
+    GameScene* self = this;
+    handle_.Completed([self, callback = std::move(callback)](const engine::AsyncHandle<engine::SceneRef>& handle) {
         if (handle.Succeeded()) {
             self->isLoaded_ = true;
             self->Complete(callback);
@@ -109,7 +128,6 @@ GameScene* GameScene::Request(std::string_view name, Callback callback, bool sin
             Finish(callback, engine::SceneRef());
         }
     });
-    return &record;
 }
 
 void GameScene::Complete(Callback callback) {

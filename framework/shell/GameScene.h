@@ -7,8 +7,10 @@
 // Completion of a request: a wait polled once per frame (first in the frame after the request
 // finished loading) until the record holds a valid scene; then the callback, then
 // OnSceneChanged, then the "LoadScene" freeze is lifted. A request for the scene that is the
-// active record is not loaded again: the callback gets the loaded scene at once. A load that
-// fails calls back with an empty SceneRef and lifts the freeze.
+// active record is not loaded again: the callback gets the loaded scene in the next frame (never
+// before the request returns). A request for a scene whose load is under way joins that load:
+// one scene, and each callback once. A load that fails calls back with an empty SceneRef and
+// lifts the freeze.
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +66,8 @@ public:
 private:
     static GameScene* Request(std::string_view name, Callback callback, bool single);
     static GameScene& Record(std::string_view name);
+    // Completes with `callback` when the record's load under way has ended.
+    void AwaitLoad(Callback callback);
     void Complete(Callback callback);
 
     std::string name_;

@@ -224,7 +224,8 @@ void Clock::OnUpdate() { DelatimeUpdate(GetDelatime()); }
 void Clock::DelatimeUpdate(float delatime) {
     ClockList::Busy busy;
     if (!(m_currentTime < m_targetTime)) {
-        // Already complete (a target of 0, or started again without a restart).
+        // Already complete (a target of 0, a time set past it, or started again without a
+        // restart): nothing to count, so it stops running instead of idling in the list.
         SetActive(false);
         return;
     }

@@ -10,8 +10,9 @@
 // destroyed. Clocks do not move.
 //
 // Arithmetic is single precision on purpose: a 5 s clock with 0.1 s marks has 50 of them.
-// A clock with a target of 0 reads percent 1; a clock that is already at its target when the
-// tick reaches it leaves the running list without a callback.
+// A clock with a target of 0 reads percent 1; a clock that is already at or past its target when
+// the tick reaches it (a target of 0, a time set beyond it, a completed clock started again)
+// leaves the running list without a callback and keeps its time.
 #include <cstddef>
 #include <cstdint>
 #include <limits>

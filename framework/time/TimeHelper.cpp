@@ -110,7 +110,9 @@ void TimeHelper::Pause() {
     State& s = S();
     if (s.isPause) return;
     s.isPause = true;
-    s.lastTimeScale = timeScale();
+    // The value that, set again, gives back the engine's scale (the read side is scaled by the
+    // game speed once more, so remembering it would grow the scale at every pause).
+    s.lastTimeScale = engine::Time::timeScale() / s.gameSpeed;
     if (s.timeTween) s.timeTween->Pause();
     SetTimeScale(0.0f);
     Call(s.audio.pauseAudio);

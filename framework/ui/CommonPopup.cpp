@@ -151,7 +151,8 @@ void CommonPopup::Install() {
         return true;
     });
     ClearData::SetRestartMessage([](std::string_view t, std::string_view c, std::string_view o, std::function<void()> confirm) {
-        Popup(t, c, nullptr, {PupupOption(std::move(confirm), std::string(o))});
+        // Its one button is also the back key's answer: after a wipe the game must not run on.
+        Popup(t, c, nullptr, {PupupOption::Cancel(std::move(confirm), std::string(o))});
     });
 }
 

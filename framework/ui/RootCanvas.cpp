@@ -46,8 +46,8 @@ void RootCanvas::ResetCanvas() {
         SafeWidth = 1920.0f;
     }
     // An unusable safe area (infinite, not a number, or of zero height) leaves no strip to keep
-    // clear: the reference width stands, as on narrow screens.
-    if (!std::isfinite(safe.width) || !std::isfinite(safe.height) || !std::isfinite(SafeWidth)) SafeWidth = 1920.0f;
+    // clear: the safe strip is the whole canvas, so the margin is 0.
+    if (!std::isfinite(safe.width) || !std::isfinite(safe.height) || !std::isfinite(SafeWidth)) SafeWidth = Width;
 }
 
 }  // namespace Module

@@ -204,7 +204,7 @@ void GamePlay::DeveloperKeys() {
         GMUI = !GMUI;
         if (wasOn && !GMUI) HideDeveloperDisplays();
     } else if (Input::GetKeyDown(KeyCode::Y)) {
-        Module::AnalyticsEvent::SendEvent(Module::AnalyticsType::ThreeDay, {}, false);
+        Module::AnalyticsEvent::SendEvent(Module::AnalyticsType::ThreeDay, {}, true);
         if (engine::Button* weaponBtn = hudWeaponBtn.Get()) weaponBtn->Press();
     }
 }

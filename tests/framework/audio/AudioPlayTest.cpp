@@ -106,6 +106,23 @@ TEST_F(AudioPlayTest, AFinishedEffectCompletesReturnsItsSourceAndClearsTheClip) 
     EXPECT_EQ(next->source(), pooled);
 }
 
+TEST_F(AudioPlayTest, TwoSoundsOnTheSharedSourceBothLeaveTheLiveListWithTheirStop) {
+    auto first = AudioPlay::PlayOneShot("shot");
+    UntilAttached(first);
+    Frames(1);
+    auto second = AudioPlay::PlayOneShot("shot");  // within the first one's 0.3 s
+    UntilAttached(second);
+    std::vector<bool> firstStops;
+    std::vector<bool> secondStops;
+    first->onStop.Add([&firstStops](bool complete) { firstStops.push_back(complete); });
+    second->onStop.Add([&secondStops](bool complete) { secondStops.push_back(complete); });
+    Frames(8);
+    EXPECT_EQ(firstStops, std::vector<bool>{true});
+    EXPECT_EQ(secondStops, std::vector<bool>{true});  // the first one's stop ended its sound too
+    EXPECT_TRUE(AudioPlay::allPlay().empty());
+    EXPECT_FALSE(globle->hasCompletion());
+}
+
 TEST_F(AudioPlayTest, ALoadedClipIsReusedAndAttachesInTheRequest) {
     auto first = AudioPlay::Play("door", AgentSource("A1"));
     UntilAttached(first);

@@ -30,10 +30,25 @@ TEST(Conversions, ToIntReadsIntegerTextsAndNothingElse) {
         {"12", 12},        {"12 ", 12},          {"  -7\t", -7},       {"+5", 5},           {"-0", 0},
         {"12.0", 0},       {"1.5", 0},           {"", 0},              {"   ", 0},          {"abc", 0},
         {"1e3", 0},        {"1,000", 0},         {"- 1", 0},           {"--1", 0},          {"+", 0},
+        {"+-5", 0},        {"-+5", 0},           {"++5", 0},           {"+-", 0},           {" +-5 ", 0},
         {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<int32_t>::min()},
         {"2147483648", 0}, {"-2147483649", 0},   {"99999999999999999999", 0}, {"0x10", 0}, {"12a", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ExtendUtil::ToInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Conversions, ADoubledSignIsNotANumberForEveryIntegerReader) {
+    for (const char* text : {"+-5", "-+5", "++5", "--5", "+-9223372036854775808"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ExtendUtil::ToInt(text), 0);
+        EXPECT_EQ(ExtendUtil::ToLong(text), 0);
+        EXPECT_EQ(ExtendUtil::ToEnum<Kind>(text), Kind::None);
+        EXPECT_FALSE(ExtendUtil::TryParseInt(text).has_value());
+        EXPECT_FALSE(ExtendUtil::TryParseLong(text).has_value());
+    }
+    EXPECT_EQ(ExtendUtil::ToLong("+5"), 5);
+    EXPECT_EQ(ExtendUtil::ToLong("-5"), -5);
+    EXPECT_EQ(ExtendUtil::ToEnum<Kind>("+2"), Kind::Rifle);
 }
 
 TEST(Conversions, ToIntOfValuesConvertsNumerically) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "framework/core/Tools.h"
 #include "framework/data/DbTestFolder.h"
 #include "framework/data/TestRows.h"
 
@@ -103,6 +104,12 @@ TEST_F(SqlServiceTest, WhereListWithoutTestIsTheLiveCache) {
     ASSERT_EQ(copy.size(), 3u);
     copy.clear();
     EXPECT_EQ(service->tableList().size(), 5u);
+
+    // An empty test passes every row: the cache's own row objects, in list order.
+    const auto all = service->WhereList(std::function<bool(const SampleSaveData&)>());
+    EXPECT_EQ(all, service->tableList());
+    all[0]->count = 42;
+    EXPECT_EQ(service->tableList()[0]->count, 42);
 }
 
 TEST_F(SqlServiceTest, WhereListWithCountTakesTheFollowingRowsUntested) {
@@ -308,6 +315,23 @@ TEST(SqlIdDigits, PowAndSpiteId) {
     EXPECT_EQ(SqlServiceBase::SpiteID(23002, 5, 2), 23);
     EXPECT_EQ(SqlServiceBase::SpiteID(123456, 3, 1), 4);
     EXPECT_EQ(SqlServiceBase::SpiteID(2147483647, 30, 12), 0);  // no overflow for wide fields
+}
+
+TEST(SqlIdDigits, BothDigitFieldFormsAgreePastTenToTheNinth) {
+    struct Case {
+        int32_t id, pos, offset, expected;
+    };
+    const Case cases[] = {
+        {23002, 5, 2, 23},          {2147483647, 12, 2, 0},          {2147483647, 10, 10, 2147483647},
+        {2147483647, 11, 1, 0},     {2000000000, 10, 1, 2},          {-2147483647 - 1, 10, 10, -2147483647 - 1},
+        {1234567890, 20, 19, 123456789}, {1234567890, 3, 40, 1234567890}, {-1234567890, 10, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.pos) + " " + std::to_string(c.offset));
+        EXPECT_EQ(SqlServiceBase::SpiteID(c.id, c.pos, c.offset), c.expected);
+        EXPECT_EQ(Tools::SpiteID(c.id, c.pos, c.offset), c.expected);
+    }
+    for (int32_t n = -2; n <= 20; ++n) EXPECT_EQ(Tools::Pow(n), SqlServiceBase::Pow(n)) << n;
 }
 
 }  // namespace

@@ -161,6 +161,24 @@ TEST_F(AnalyticsTest, LoadsThatEndLaterKeepTheStepWaitingAndKeepTheirCompletionO
     EXPECT_EQ(Analytics::plantForms()[1].type, E_AnalyticsType::FireBase);
 }
 
+TEST_F(AnalyticsTest, TheStepCountsItsCompletionOnceWithOrWithoutBackEnds) {
+    struct Case {
+        const char* name;
+        std::vector<E_AnalyticsType> backEnds;
+    };
+    const std::vector<Case> cases = {{"two back ends", {E_AnalyticsType::FireBase, E_AnalyticsType::Adjust}}, {"none", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto counted = std::make_shared<AsyncLoadProcess>();
+        counted->SetComplete();
+        counted->SetComplete();
+        Analytics::SetBackEnds(c.backEnds);
+        Analytics::Init(counted);
+        EXPECT_TRUE(counted->IsDone());
+        EXPECT_EQ(counted->currentProcess(), 3.0f);
+    }
+}
+
 TEST_F(AnalyticsTest, WithoutTheNativeBridgeNothingIsSentAndNoSendIsUsedUp) {
     files["Config/Analytics/googlePlay/FireBase.json"] =
         R"({"type": 1, "info": [{"eventID": "once", "type": 24, "MissionID": 0, "targetID": "", "maxSendCount": 1}]})";

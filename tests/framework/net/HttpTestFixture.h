@@ -1,6 +1,6 @@
 #pragma once
 // The HTTP client's test frame: a fresh persistent data folder, a World with an entry component
-// whose OnGameUpdate hook polls the client once per frame (as the game's entry does), and a real
+// whose per-frame hook polls the client once per frame (as the game's entry does), and a real
 // HTTP server on 127.0.0.1. Frame loops are bounded by wall time; nothing asserts on durations.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,6 @@ protected:
         std::filesystem::create_directories(root / "persistent");
         engine::Time::SetFixedDeltaTime(0.0f);
         entry = world.CreateObject("GamePlay")->AddComponent<TestEntry>(nullptr);
-        entry->OnGameUpdate.Add([] { NetWorkHttp::Instance().Update(); });
     }
 
     void TearDown() override {

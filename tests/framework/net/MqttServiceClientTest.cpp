@@ -197,6 +197,28 @@ TEST_F(MqttServiceClientTest, FailedConnectionsAnswerWithTheFailureText) {
     EXPECT_TRUE(log.HasError("Failed to connect to 127.0.0.1:"));
 }
 
+// Losing the network while an attempt is under way fails the requests waiting then, but the
+// attempt goes on: a request after that joins it instead of starting a second one.
+TEST_F(MqttServiceClientTest, ANoNetFailureDuringAnAttemptLeavesOneAttemptAtATime) {
+    server.SetHandler([](MqttTestServer& s, const MqttTestServer::Publication& p) { s.Send(p.topic, "ok"); });
+    MqttServiceClient* client = MakeClient(300);
+    Answers first, offline, later;
+    client->Public("Svc/HD_A", "1", [&](const std::string& t) { first.push_back(t); }, 10, false);
+    ASSERT_TRUE(client->isConnecting());
+    MqttServiceClient::SetReachabilityTest([] { return false; });
+    client->Public("Svc/HD_A", "2", [&](const std::string& t) { offline.push_back(t); }, 10, false);
+    EXPECT_EQ(first, Answers{MqttServiceClient::kFailedRequestText});
+    EXPECT_EQ(offline, Answers{MqttServiceClient::kFailedRequestText});
+    EXPECT_TRUE(client->isConnecting());
+    MqttServiceClient::SetReachabilityTest(nullptr);
+    client->Public("Svc/HD_A", "3", [&](const std::string& t) { later.push_back(t); }, 10, false);
+    ASSERT_TRUE(Pump([&] { return !later.empty(); }));
+    ASSERT_TRUE(Pump([&] { return !client->isConnecting(); }));
+    EXPECT_EQ(later, Answers{"ok"});
+    EXPECT_EQ(CountInfo("DoConnect"), 1);
+    EXPECT_EQ(first.size(), 1u);
+}
+
 // A bad address fails at creation of the client.
 TEST_F(MqttServiceClientTest, BadAddressFailsTheConnection) {
     MqttServiceClient* client = MakeClient();

@@ -13,6 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "framework/core/ContentSettings.h"
+#include "framework/events/EventCenter.h"
+#include "framework/net/FrameServer.h"
+#include "framework/net/GameEncryption.h"
+#include "framework/net/NetWorkSocket.h"
 
 namespace Module {
 namespace {
@@ -221,6 +226,38 @@ TEST_F(GameEntryTest, DestructionRunsTheShellTeardownAndEmptiesTheInstance) {
     EXPECT_EQ(journal, (Journal{"OnDestroy"}));
     EXPECT_EQ(TestEntry::Instance(), nullptr);
     EXPECT_EQ(Frame(), Journal{});
+}
+
+TEST_F(GameEntryTest, TheShellDispatchesTheSocketInUseOncePerFrame) {
+    ContentSettings::SetFile(TOMB_SOURCE_DIR "/content/settings.json");
+    GameEncryption::AesKey();  // read before the peer's thread uses the key
+    std::vector<uint8_t> received;
+    Subscription heard = EventCenter::Subscribe<uint16_t, std::vector<uint8_t>>(
+        "12", [&received](uint16_t, const std::vector<uint8_t>& payload) { received.push_back(payload.at(0)); });
+    {
+        test::FrameServer server;
+        TestEntry* entry = MakeEntry();
+        Frame();  // no client in use: nothing to dispatch
+        entry->socket = std::make_shared<NetWorkSocket>();
+        ASSERT_TRUE(entry->socket->Connect("127.0.0.1", server.Port()));
+        ASSERT_TRUE(server.Accept());
+        std::vector<uint8_t> wire;
+        for (uint8_t i = 0; i < 8; ++i) {
+            const std::vector<uint8_t> frame = test::ServerFrame(12, std::vector<uint8_t>{i});
+            wire.insert(wire.end(), frame.begin(), frame.end());
+        }
+        ASSERT_TRUE(server.Send(wire));
+        ASSERT_TRUE(test::PumpUntil([] {}, [entry] { return entry->socket->PendingCount() >= 8; }));
+        Frame();
+        EXPECT_EQ(received.size(), static_cast<size_t>(NetWorkSocket::MaxDispatchPerFrame));
+        Frame();
+        EXPECT_EQ(received, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+        entry->socket.reset();
+    }
+    heard.Reset();
+    EventCenter::Reset();
+    GameEncryption::ResetAesKey();
+    ContentSettings::Reset();
 }
 
 }  // namespace

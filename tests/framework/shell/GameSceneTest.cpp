@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "framework/assets/AssetWorld.h"
 
@@ -78,14 +81,59 @@ TEST_F(GameSceneTest, LoadWithLoadingCallsBackBeforeClosing) {
     EXPECT_FALSE(UICommpont::isFreezed());
 }
 
-TEST_F(GameSceneTest, TheActiveSceneIsNotReloadedButCallsBack) {
+TEST_F(GameSceneTest, TheActiveSceneIsNotReloadedButCallsBackInALaterFrame) {
     GameScene* ui = GameScene::Load("UIScene", nullptr);
     Frames(3);
     GameScene::SetActiveScene(ui);
     EXPECT_EQ(GameScene::activeScene(), ui);
+    const int32_t scenes = world->sceneCount();
     bool called = false;
-    GameScene::LoadWithLoading("UIScene", [&](const engine::SceneRef& s) { called = static_cast<bool>(s); }, "X");
+    EXPECT_EQ(GameScene::Load("UIScene", [&](const engine::SceneRef& s) { called = static_cast<bool>(s); }), nullptr);
+    EXPECT_FALSE(called);  // never before Load returns
+    Frames(1);
     EXPECT_TRUE(called);
+    called = false;
+    GameScene::LoadWithLoading("UIScene", [&](const engine::SceneRef& s) { called = static_cast<bool>(s); }, "X");
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(UICommpont::isFreezed());  // the loading screen's own freeze, until the callback
+    Frames(1);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(UICommpont::isFreezed());
+    EXPECT_EQ(world->sceneCount(), scenes);
+}
+
+TEST_F(GameSceneTest, TheSameSceneAskedWhileItLoadsJoinsTheLoadUnderWay) {
+    std::vector<std::string> calls;
+    const int32_t scenes = world->sceneCount();
+    GameScene* first = GameScene::LoadAdditive("Level_1", [&](const engine::SceneRef& s) { calls.push_back(s ? "first" : "none"); });
+    GameScene* second = GameScene::LoadAdditive("Level_1", [&](const engine::SceneRef& s) { calls.push_back(s ? "second" : "none"); });
+    GameScene* third = GameScene::Load("Level_1", [&](const engine::SceneRef& s) { calls.push_back(s ? "third" : "none"); });
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, third);
+    Frames(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(world->sceneCount(), scenes + 1);  // one Level_1
+    EXPECT_TRUE(first->isLoaded());
+    EXPECT_FALSE(UICommpont::isFreezed());
+}
+
+TEST_F(GameSceneTest, AJoinedRequestLiftsOnlyTheFreezeItHolds) {
+    UICommpont::FreezeUI(GameScene::kFreezeKey, false);  // another load's, still under way
+    GameScene::LoadAdditive("Level_1", nullptr);
+    GameScene::LoadAdditive("Level_1", nullptr);
+    Frames(4);
+    EXPECT_TRUE(UICommpont::isFreezed());
+    UICommpont::UnFreezeUI(GameScene::kFreezeKey);
+    EXPECT_FALSE(UICommpont::isFreezed());
+}
+
+TEST_F(GameSceneTest, RequestsJoinedToAFailingLoadAllCallBackEmpty) {
+    engine::LogCapture log;
+    std::vector<bool> calls;
+    GameScene::Load("NoSuchScene", [&](const engine::SceneRef& s) { calls.push_back(static_cast<bool>(s)); });
+    GameScene::Load("NoSuchScene", [&](const engine::SceneRef& s) { calls.push_back(static_cast<bool>(s)); });
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<bool>{false, false}));
     EXPECT_FALSE(UICommpont::isFreezed());
 }
 

@@ -130,6 +130,19 @@ TEST_F(ClockTest, ATargetOfZeroOrAResumedCompletedClockRaisesNothingAndLeavesThe
     EXPECT_EQ(Clock::RunningCount(), 0u);
 }
 
+TEST_F(ClockTest, AClockSetPastItsTargetLeavesTheListAtItsNextTickRaisingNothing) {
+    Clock past(2.0f);
+    Watch(past, "past");
+    past.SetCurrentTime(5.0f);
+    past.StartTick();
+    EXPECT_TRUE(past.isActive());
+    Step(0.1f);
+    EXPECT_EQ(t, (Trace{"past.start"}));
+    EXPECT_FALSE(past.isActive());
+    EXPECT_EQ(Clock::RunningCount(), 0u);
+    EXPECT_EQ(past.currentTime(), 5.0f);
+}
+
 TEST_F(ClockTest, StopWithAutoKillRaisesOnStopThenDropsEveryHandler) {
     for (bool autoKill : {true, false}) {
         t.clear();

@@ -87,6 +87,24 @@ TEST_F(TimeHelperTest, PauseTwiceThenContinueRestoresTheScaleContinueAloneDoesNo
     EXPECT_EQ(audio, (Trace{"refresh", "refresh", "pause", "refresh", "continue"}));
 }
 
+TEST_F(TimeHelperTest, PauseThenContinueAtAnyGameSpeedGivesBackTheScaleItStartedFrom) {
+    for (const float speed : {1.0f, 2.0f, 0.5f}) {
+        SCOPED_TRACE(speed);
+        TimeHelper::SetGameSpeed(speed);
+        TimeHelper::SetTimeScale(0.7f);
+        const float engineScale = engine::Time::timeScale();
+        const float fixedStep = engine::Time::fixedDeltaTime();
+        const float scale = TimeHelper::timeScale();
+        for (int round = 0; round < 3; ++round) {
+            TimeHelper::Pause();
+            TimeHelper::Continue();
+        }
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), engineScale);
+        EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), fixedStep);
+        EXPECT_FLOAT_EQ(TimeHelper::timeScale(), scale);
+    }
+}
+
 TEST_F(TimeHelperTest, ResetTimeScaleAndChangeBattleSceneClearThePause) {
     Trace audio;
     TimeHelper::SetAudioHooks({[&] { audio.push_back("pause"); }, [&] { audio.push_back("continue"); }, nullptr});

@@ -197,6 +197,16 @@ TEST_F(CommonPopupTest, TheRestartMessageShowsInTheBoxAndItsOptionQuits) {
     engine::Application::ResetQuit();
 }
 
+TEST_F(CommonPopupTest, TheBackKeyOnTheRestartMessageRestartsAsItsButtonDoes) {
+    engine::Application::ResetQuit();
+    ClearData::Execute();
+    ASSERT_TRUE(CommonPopup::isPopup);
+    CommonPopup::PhysicsBtnBack();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_FALSE(CommonPopup::isPopup);
+    engine::Application::ResetQuit();
+}
+
 TEST_F(CommonPopupTest, UpdateContentOnlyWhileShown) {
     CommonPopup::UpdateContent("early");
     EXPECT_NE(box->content->text, "early");

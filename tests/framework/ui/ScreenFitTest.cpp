@@ -86,10 +86,11 @@ TEST_F(ScreenFitTest, CanvasSizeAndSafeWidth) {
         // Narrower than 16:9: the reference width stands and the canvas grows taller.
         {1919, 1080, {0, 0, 0, 0}, 1920, 1080.56287f, 1920},
         {1024, 768, {0, 0, 0, 0}, 1920, 1440, 1920},
-        // An unusable safe area leaves the reference width.
-        {2400, 1080, {0, 0, nan, 1080}, 2400, 1080, 1920},
-        {2400, 1080, {0, 0, 2250, inf}, 2400, 1080, 1920},
-        {2400, 1080, {0, 0, 2250, 0}, 2400, 1080, 1920},
+        // An unusable safe area leaves no margin: the safe strip is the whole canvas.
+        {1024, 768, {0, 0, nan, 768}, 1920, 1440, 1920},
+        {2400, 1080, {0, 0, nan, 1080}, 2400, 1080, 2400},
+        {2400, 1080, {0, 0, 2250, inf}, 2400, 1080, 2400},
+        {2400, 1080, {0, 0, 2250, 0}, 2400, 1080, 2400},
     };
     Canvas();
     for (const Case& c : cases) {

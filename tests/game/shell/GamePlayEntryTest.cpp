@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/assets/Language.h"
+#include "framework/native/Analytics.h"
+#include "framework/native/AnalyticsEvent.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
@@ -130,6 +132,23 @@ TEST_F(GamePlayEntryTest, DeveloperKeyUHidesTheHudsDeveloperObjectsWhenSwitchedO
     EXPECT_FALSE(hud->Find("Panel/Stick/RightJoyStick/Knob")->gameObject()->activeSelf());
     EXPECT_TRUE(hud->Find("Panel/Stick/RightJoyStick")->gameObject()->activeSelf());
     EXPECT_TRUE(hud->Find("Panel/Stick")->gameObject()->activeSelf()) << "a stick's parent is shown again";
+}
+
+TEST_F(GamePlayEntryTest, DeveloperKeyYReportsThreeDayWithTheRunningMission) {
+    Running();
+    // The send counts left of the loaded ThreeDay rules.
+    auto threeDaySends = [] {
+        std::vector<int32_t> left;
+        for (const Module::AnalyticsPlantform& set : Module::Analytics::plantForms())
+            for (const Module::AnalyticsInfo& rule : set.info)
+                if (rule.type == static_cast<int32_t>(Module::AnalyticsType::ThreeDay)) left.push_back(rule.maxSendCount);
+        return left;
+    };
+    const std::vector<int32_t> before = threeDaySends();
+    ASSERT_FALSE(before.empty());
+    BattleController::Instance().EnterBattle(17001);
+    Press(engine::KeyCode::Y);
+    EXPECT_EQ(threeDaySends(), before) << "the rules of mission 0 are not used up by a report made in mission 17001";
 }
 
 TEST_F(GamePlayEntryTest, OnlyTheFirstDeveloperKeyOfAFrameActs) {
