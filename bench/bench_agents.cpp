@@ -4,6 +4,7 @@
 // of the hand-written frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,33 +88,45 @@ private:
     Module::Delegate<> m_switch;
 };
 
-// The same work by hand.
-struct PlainAgent {
+// The same work by hand: per agent a skill timer reporting its progress each frame and its end
+// through callbacks (as the skill's hooks are told), and buff accumulators calling their tick.
+struct PlainSkill {
     bool busy = false;
-    float skillTime = 0;
-    float buff[2] = {0, 0};
+    float time = 0;
+    std::function<void(float)> onProgress;
+    std::function<void(bool)> onEnd;
+};
+
+struct PlainAgent {
+    PlainSkill skill;
+
+    PlainAgent() {
+        skill.onProgress = [](float p) { benchmark::DoNotOptimize(p); };
+        skill.onEnd = [](bool) { ++g_releases; };
+    }
 
     void Frame() {
-        if (busy) {
-            skillTime += kFrame;
-            if (skillTime >= kSkillTime) {
-                busy = false;
-                ++g_releases;
+        if (skill.busy) {
+            skill.time += kFrame;
+            skill.onProgress(skill.time / kSkillTime);
+            if (skill.time >= kSkillTime) {
+                skill.busy = false;
+                skill.onEnd(true);
             }
         }
-        if (!busy) {
-            busy = true;
-            skillTime = 0;
+        if (!skill.busy) {
+            skill.busy = true;
+            skill.time = 0;
         }
     }
 };
 
-
 void BM_AgentsHandWritten(benchmark::State& state) {
-    std::vector<PlainAgent> agents(kAgents);
+    std::vector<std::unique_ptr<PlainAgent>> agents;
+    for (int i = 0; i < kAgents; ++i) agents.push_back(std::make_unique<PlainAgent>());
     g_releases = 0;
     for (auto _ : state) {
-        for (PlainAgent& agent : agents) agent.Frame();
+        for (auto& agent : agents) agent->Frame();
         benchmark::ClobberMemory();
     }
     state.counters["releases/s"] = benchmark::Counter(static_cast<double>(g_releases), benchmark::Counter::kIsRate);

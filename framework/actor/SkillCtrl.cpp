@@ -9,7 +9,7 @@ SkillCtrl::SkillCtrl(ISkillObject& owner) : AgentCtrlBase(owner), owner(&owner) 
 
 SkillCtrl::~SkillCtrl() = default;
 
-void SkillCtrl::allSkill(const SkillList& assets) {
+void SkillCtrl::allSkill(SkillList assets) {
     // The active skill goes with the reload: it is broken while its actions can still end it.
     if (IActiveSkill* active = _currActive) {
         active->Break(BreakSkillFlag::WithAnimation | BreakSkillFlag::BreakAction);

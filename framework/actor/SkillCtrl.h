@@ -32,7 +32,7 @@ public:
     // The loaded clones.
     const SkillList& allSkill() const { return _allSkill; }
     // Unloads the loaded skills, then loads clones of `assets` (empty: none); raises onSkillChanged.
-    void allSkill(const SkillList& assets);
+    void allSkill(SkillList assets);
     // The first loaded skill named key, or null.
     Skill* operator[](std::string_view key) const;
 
