@@ -15,6 +15,8 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Paho MQTT C, the asynchronous client with TLS.
 find_package(eclipse-paho-mqtt-c REQUIRED)
+# Bullet, single precision (bullet.pc, not bullet-float64.pc): the physics scene's collision world.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 if(TOMB_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/audio/Audio.h"
@@ -19,6 +22,8 @@ namespace Game {
 void GameBoot::RegisterComponents() {
     engine::RegisterUIComponents();
     engine::RegisterTimelineComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterPhysicsComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
@@ -37,6 +42,7 @@ void GameBoot::RegisterResources() {
 engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {
     RegisterComponents();
     RegisterResources();
+    engine::PhysicsSettings::Load();
     return engine::Assets::LoadSceneAsync(BootScene, engine::LoadSceneMode::Single);
 }
 

@@ -16,13 +16,14 @@ public:
     // (the scene layer does not load the active scene again).
     static constexpr std::string_view BootScene = "Assets/Bundles/Scenes/Launch.scene";
 
-    // Every component type a stored tree may name: the engine's UI toolkit and timeline player,
-    // the window system, widgets, audio and screen services, and the game's own.
+    // Every component type a stored tree may name: the engine's UI toolkit, timeline player and
+    // colliders, the window system, widgets, audio and screen services, and the game's own.
     static void RegisterComponents();
     // The render targets shipped with the executable ("RenderTexture/Bag", "RenderTexture/Video").
     static void RegisterResources();
-    // Both registrations, then the boot scene's load (it is built at the asset phase of a later
-    // frame, as any scene load).
+    // Both registrations, the physics settings ("Config/Physics.asset": layer names, matrix,
+    // gravity), then the boot scene's load (it is built at the asset phase of a later frame, as
+    // any scene load).
     static engine::AsyncHandle<engine::SceneRef> Launch();
 };
 

@@ -34,6 +34,7 @@ void SceneObject::SetLayer(int32_t layer) {
         return;
     }
     layer_ = layer;
+    layerStamp_ = ChangeStamp::Next();
 }
 
 void SceneObject::SetLayerRecursively(int32_t layer) {
@@ -42,6 +43,7 @@ void SceneObject::SetLayerRecursively(int32_t layer) {
         return;
     }
     layer_ = layer;
+    layerStamp_ = ChangeStamp::Next();
     for (SceneObject* child : children_) child->SetLayerRecursively(layer);
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     void SetLayer(int32_t layer);
     // The layer of this object and of every descendant, inactive ones included.
     void SetLayerRecursively(int32_t layer);
+    // The stamp (ChangeStamp) of the last layer change.
+    uint64_t layerStamp() const { return layerStamp_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -87,6 +90,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
+    uint64_t layerStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructing_ = false;   // built inside a ConstructionScope: no hooks yet

@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 ps = np ? newParent->lossyScale() : Vector3::one();
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
     }
+    Touch();
     const bool was = o->activeInHierarchy_;
     world.SetHierarchyFlags(o, np ? np->activeInHierarchy_ : true);
     if (o->destroying_ || was == o->activeInHierarchy_) return;
@@ -135,6 +136,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 pos) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -145,6 +147,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
     localRotation_ = p ? (Quaternion::Inverse(p->rotation()) * q).normalized() : q.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -30,7 +32,10 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 
 }  // namespace
 
-World::World() : tweenManager_(std::make_unique<TweenManager>()) {
+World::World()
+    : tweenManager_(std::make_unique<TweenManager>()),
+      animators_(std::make_unique<AnimatorSystem>()),
+      physicsScene_(std::make_unique<PhysicsScene>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -66,6 +71,7 @@ void World::Step(float dt) {
     RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
     Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
     RunPhase(FramePhase::Tweens);
+    animators_->Update();                             //    animators
     RunLateUpdates();                                 // 9. late hooks
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
@@ -114,6 +120,8 @@ void World::RunFixedSteps() {
             Component* c = fixedUpdates_[i];
             if (c->enabledNow_) Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
         }
+        Guarded("Physics", [this, step] { physicsScene_->Simulate(step); });
+        physicsScene_->DeliverEvents();
         Time::EndFixedStep();
     }
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;

@@ -8,13 +8,18 @@
 //   2. input         Input::BeginFrame: the input source, then injected keys
 //   3. fixed steps   FixedUpdate per step: an accumulator of scaled time at the fixed step length;
 //                    no step when the step length or the scale is 0; at most
-//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped
+//                    Time::maximumFixedSteps() per frame, the rest of the time is dropped.
+//                    After each step's FixedUpdate: the physics step (engine/physics/PhysicsScene.h:
+//                    sync, one Bullet step, poses written back, pairs found), then its trigger and
+//                    collision events
 //   4. start hooks   Start of components enabled since the last start phase
 //   5. updates       Update in execution order (the entry component first: back key, hook
 //                    lists, the network clients, the framework's system tick)
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
+//      animators     the world's AnimatorSystem (engine/animation): each active animator moves, in
+//                    creation order; after the agents' moves
 //   9. late updates  LateUpdate in execution order
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
@@ -34,7 +39,9 @@
 
 namespace engine {
 
+class AnimatorSystem;
 class TweenManager;
+class PhysicsScene;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -98,6 +105,11 @@ public:
 
     // The world's tweens (engine/tween/TweenManager.h), updated at phase 8.
     TweenManager& tweens() { return *tweenManager_; }
+    // The world's animators (engine/animation/AnimatorSystem.h), moved after the tweens.
+    AnimatorSystem& animators() { return *animators_; }
+
+    // The world's colliders and bodies (engine/physics/PhysicsScene.h), stepped at phase 3.
+    PhysicsScene& physics() { return *physicsScene_; }
 
     // The routine queues (frame waits at phase 6, end-of-frame waits at phase 10).
     WaitQueue& FrameWaits() { return frameWaits_; }
@@ -162,6 +174,8 @@ private:
     WaitQueue frameWaits_;
     WaitQueue endOfFrameWaits_;
     std::unique_ptr<TweenManager> tweenManager_;
+    std::unique_ptr<AnimatorSystem> animators_;
+    std::unique_ptr<PhysicsScene> physicsScene_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 

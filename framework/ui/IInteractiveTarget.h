@@ -5,6 +5,10 @@
 
 #include "framework/ui/InterActiveStyle.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Module {
 
 class IInteractiveTarget {
@@ -18,6 +22,9 @@ public:
     // The prompt's tip while the icon shows, and the tip shown after a tap (empty: none).
     virtual std::string tips() const = 0;
     virtual std::string interactiveTips() const = 0;
+    // The object that carries the target (its colliders do not block a point's line of sight),
+    // or null.
+    virtual engine::SceneObject* targetObject() const { return nullptr; }
 };
 
 }  // namespace Module

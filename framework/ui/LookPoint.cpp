@@ -1,8 +1,11 @@
 #include "framework/ui/LookPoint.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "framework/ui/UIInteractionNode.h"
 
 namespace Module {
@@ -23,6 +26,23 @@ bool LookPoint::canInteractive() const {
     return true;
 }
 
+bool LookPoint::SightClear() const {
+    engine::Transform* eye = source().eyePoint.Get();
+    if (!eye) return false;
+    const engine::Vector3 from = position();
+    const engine::Vector3 toEye = eye->position() - from;
+    const uint32_t mask = static_cast<uint32_t>(engine::LayerMask::GetMask({"Player", "Props", "Default", "Ground", "Wall", "Door", "Monster"}));
+    const int32_t player = engine::LayerMask::NameToLayer("Player");
+    const engine::SceneObject* own = gameObject();
+    const engine::SceneObject* targetObject = target ? target->targetObject() : nullptr;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, toEye, toEye.magnitude(), mask)) {
+        const engine::SceneObject* o = hit.collider->gameObject();
+        if (o == own || o == targetObject || o->layer() == player) continue;
+        return false;
+    }
+    return true;
+}
+
 bool LookPoint::Interactive() { return target ? target->Interactive() : false; }
 
 bool LookPoint::IsInVisiable(float k) const {
@@ -35,7 +55,7 @@ bool LookPoint::IsInVisiable(float k) const {
 void LookPoint::Update() {
     engine::Transform* eye = source().eyePoint.Get();
     currInterDistance = eye ? engine::Vector3::Distance(position(), eye->position()) : circleDistance;
-    if (eye && currInterDistance < circleDistance && canInteractive()) {
+    if (eye && currInterDistance < circleDistance && canInteractive() && SightClear()) {
         if (!uiNode && !isLoadNode) {
             isLoadNode = true;
             engine::Ref<LookPoint> self(this);

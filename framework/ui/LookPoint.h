@@ -1,7 +1,7 @@
 #pragma once
 // LookPoint: the interaction point of a prop, a scene component. Each frame it measures the
-// distance from the player's eye (InteractionSource); closer than circleDistance (4.5) and usable,
-// it asks the HUD for a prompt once through UIInteractionNode::onShowLookPoint(true, this, done)
+// distance from the player's eye (InteractionSource); closer than circleDistance (4.5), usable
+// and in sight (SightClear), it asks the HUD for a prompt once through UIInteractionNode::onShowLookPoint(true, this, done)
 // (no new request while one is loading; done ends the loading) and sets isCircle to
 // !IsInVisiable(1); otherwise, and when disabled, it raises onShowLookPoint(false, this, {}),
 // returns its prompt to the pool and forgets it.
@@ -47,6 +47,10 @@ public:
     // The eye nearer than interDistance * k and the point within interactiveAngle * k degrees of
     // the eye's forward axis.
     bool IsInVisiable(float k) const;
+    // No collider blocks the ray from the point to the eye: every hit on the layers "Player",
+    // "Props", "Default", "Ground", "Wall", "Door" and "Monster" is looked at; hits on the point's
+    // object and the target's are ignored, and so is anything on "Player".
+    bool SightClear() const;
     InterActiveStyle interactiveStyle() const { return target ? target->interactiveStyle() : InterActiveStyle::None; }
     std::string tips() const { return target ? target->tips() : std::string(); }
     std::string interactiveTips() const { return target ? target->interactiveTips() : std::string(); }
