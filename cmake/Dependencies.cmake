@@ -17,6 +17,15 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(eclipse-paho-mqtt-c REQUIRED)
 # Bullet, single precision (bullet.pc, not bullet-float64.pc): the physics scene's collision world.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Recast (navmesh baking) and Detour (navmesh queries, path corridors; DetourCrowd holds the
+# corridor and the crowd the navigation benchmark compares against).
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(tomb_recast INTERFACE)
+target_include_directories(tomb_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(tomb_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
 if(TOMB_BUILD_TESTS)
   find_package(GTest REQUIRED)

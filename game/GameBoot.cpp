@@ -4,10 +4,13 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
+#include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/audio/Audio.h"
@@ -24,6 +27,9 @@ void GameBoot::RegisterComponents() {
     engine::RegisterTimelineComponents();
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterNavigationComponents();
+    engine::RegisterBehaviourComponents();
+    engine::RegisterRenderComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();

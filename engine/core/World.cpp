@@ -10,7 +10,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -35,7 +37,8 @@ Component* AsComponent(ObjectId id) { return dynamic_cast<Component*>(Object::Re
 World::World()
     : tweenManager_(std::make_unique<TweenManager>()),
       animators_(std::make_unique<AnimatorSystem>()),
-      physicsScene_(std::make_unique<PhysicsScene>()) {
+      physicsScene_(std::make_unique<PhysicsScene>()),
+      navigation_(std::make_unique<NavMeshWorld>()) {
     CurrentSlot() = this;
     Time::Reset();
     Input::Reset();
@@ -71,8 +74,10 @@ void World::Step(float dt) {
     RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
     Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
     RunPhase(FramePhase::Tweens);
-    animators_->Update();                             //    animators
+    Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
+    animators_->Update();                             // 8b. animators
     RunLateUpdates();                                 // 9. late hooks
+    Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
     Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
@@ -372,6 +377,16 @@ void World::DestroyComponentNow(Component* c) {
 void World::Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
     pendingDestroy_.push_back(object->Id());
+}
+
+// Whether the component, its object or one above it waits in the deferred-destruction list.
+bool World::DestroyRequested(const Component* component) const {
+    for (const ObjectId id : pendingDestroy_) {
+        if (id == component->Id()) return true;
+        for (const Transform* t = component->transform(); t; t = t->parent())
+            if (t->gameObject()->Id() == id) return true;
+    }
+    return false;
 }
 
 void World::DestroyImmediate(Object* object) {

@@ -18,9 +18,12 @@
 //   6. routines      the frame waits (next frame, seconds, until, enumerators) resume
 //   7. asset completions   seam: SetPhase(FramePhase::AssetCompletions, ...)
 //   8. tweens        the world's TweenManager (engine/tween), then the seam SetPhase(FramePhase::Tweens, ...)
-//      animators     the world's AnimatorSystem (engine/animation): each active animator moves, in
-//                    creation order; after the agents' moves
+//   8a. agents       the world's NavMeshWorld (engine/navigation): navigation agents plan and move
+//   8b. animators    the world's AnimatorSystem (engine/animation): each active animator moves, in
+//                    creation order, after the agents' moves
 //   9. late updates  LateUpdate in execution order
+//      visibility    Renderer::UpdateVisibility: renderers against the enabled cameras' views;
+//                    changes reach the objects' IVisibilityHandler components
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
 #include <cstdint>
@@ -42,6 +45,7 @@ namespace engine {
 class AnimatorSystem;
 class TweenManager;
 class PhysicsScene;
+class NavMeshWorld;
 
 enum class LoadSceneMode : uint8_t { Single, Additive };
 enum class FramePhase : uint8_t { AssetCompletions, Tweens };
@@ -87,6 +91,14 @@ public:
     void Destroy(Object* object);
     // Destruction now: OnDisable, OnDestroy, handles read none; memory freed at the frame's end.
     void DestroyImmediate(Object* object);
+    // True while the component's destruction (or its object's, or an ancestor's) was asked for
+    // and has not finished yet.
+    bool DestroyPending(const Component* component) const {
+        if (component->destroying_ || component->object_->destroying_) return true;
+        return !pendingDestroy_.empty() && DestroyRequested(component);
+    }
+    // Deferred destructions asked for since the last flush (it only grows within a frame).
+    size_t pendingDestroyCount() const { return pendingDestroy_.size(); }
     // An active object by path: "Name" anywhere, "Root/Child" (or "/Root/Child") from a root,
     // in every loaded scene and then the keep-alive one.
     SceneObject* Find(std::string_view path) const;
@@ -107,6 +119,8 @@ public:
     TweenManager& tweens() { return *tweenManager_; }
     // The world's animators (engine/animation/AnimatorSystem.h), moved after the tweens.
     AnimatorSystem& animators() { return *animators_; }
+    // The world's navigation (engine/navigation/NavMeshWorld.h): its agents move at phase 8a.
+    NavMeshWorld& navigation() { return *navigation_; }
 
     // The world's colliders and bodies (engine/physics/PhysicsScene.h), stepped at phase 3.
     PhysicsScene& physics() { return *physicsScene_; }
@@ -127,6 +141,8 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class ConstructionScope;
+
+    bool DestroyRequested(const Component* component) const;
 
     // Frame phases.
     void RunFixedSteps();
@@ -176,6 +192,7 @@ private:
     std::unique_ptr<TweenManager> tweenManager_;
     std::unique_ptr<AnimatorSystem> animators_;
     std::unique_ptr<PhysicsScene> physicsScene_;
+    std::unique_ptr<NavMeshWorld> navigation_;
     std::function<void()> assetCompletions_, tweens_;
     double fixedAccumulator_ = 0;
 
