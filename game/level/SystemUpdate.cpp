@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "framework/actor/PredicateCallback.h"
 #include "framework/audio/Setting.h"
 #include "framework/data/LocalSaveFile.h"
 #include "framework/time/Async.h"
@@ -23,8 +24,9 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
 // The slots that start filled: the framework's own services (Setting, UIController, Async,
-// Clock, LocalSaveFile, QueueRunMethod, TimeHelper) and the level runner, whose tick reaches the
-// runner only while it exists. Reset brings them back; other owners fill theirs with SetSlot.
+// Clock, LocalSaveFile, QueueRunMethod, PredicateCallback, TimeHelper) and the level runner,
+// whose tick reaches the runner only while it exists. Reset brings them back; other owners fill
+// theirs with SetSlot.
 std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
     auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
@@ -34,6 +36,7 @@ std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     fill(SystemUpdate::Slot::Clock, &Module::Clock::Update);
     fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);
     fill(SystemUpdate::Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
+    fill(SystemUpdate::Slot::PredicateCallback, &Module::PredicateCallback::Update);
     fill(SystemUpdate::Slot::TimeHelper, &Module::TimeHelper::Update);
     fill(SystemUpdate::Slot::BattleController, [] {
         if (BattleController::HasInstance()) BattleController::Instance().OnUpdate();

@@ -30,9 +30,9 @@ public:
     static void Update();
 
     // The framework's slots (Setting, UIController, Async, Clock, LocalSaveFile, QueueRunMethod,
-    // TimeHelper) start filled with their services' ticks, and BattleController with the level
-    // runner's OnUpdate while a runner exists; PredicateCallback starts empty and is filled by
-    // its owner.
+    // PredicateCallback, TimeHelper) start filled with their services' ticks, and BattleController
+    // with the level runner's OnUpdate while a runner exists; every other slot starts empty and is
+    // filled by its owner.
     // Fills (or, with an empty function, empties) one slot; a slot refilled by its own tick
     // takes the new function once that tick has returned.
     static void SetSlot(Slot slot, std::function<void()> tick);
