@@ -6,7 +6,11 @@
 namespace engine {
 
 void TimelineAsset::AddTrack(std::string name, std::string type) {
-    tracks_.push_back({std::move(name), std::move(type)});
+    tracks_.push_back({std::move(name), std::move(type), {}});
+}
+
+void TimelineAsset::AddClip(size_t track, TimelineClip clip) {
+    if (track < tracks_.size()) tracks_[track].clips.push_back(std::move(clip));
 }
 
 std::vector<PlayableBinding> TimelineAsset::outputs() const {
@@ -60,6 +64,26 @@ bool ReadText(const Json& object, std::string_view key, std::string& out, std::s
     return true;
 }
 
+// A track's clips: a list of {"type", "start", "duration"}, every key optional.
+bool ReadClips(const Json& list, std::vector<TimelineClip>& out, std::string& error) {
+    if (!list.is_array()) {
+        error = "clips must be a list";
+        return false;
+    }
+    for (const Json& entry : list) {
+        if (!entry.is_object()) {
+            error = "a clip is a JSON object";
+            return false;
+        }
+        TimelineClip clip;
+        if (!OnlyKeys(entry, {"type", "start", "duration"}, "clip", error) || !ReadText(entry, "type", clip.type, error) ||
+            !ReadTime(entry, "start", clip.start, error) || !ReadTime(entry, "duration", clip.duration, error))
+            return false;
+        out.push_back(std::move(clip));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<TimelineAsset> TimelineAsset::Read(std::string address, std::string_view bytes, std::string& error) {
@@ -91,11 +115,13 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Read(std::string address, std::str
         return true;
     };
     const bool ok =
-        readList("tracks", {"name", "type"}, "track",
+        readList("tracks", {"name", "type", "clips"}, "track",
                  [&](const Json& t) {
                      TimelineTrack track;
                      if (!ReadText(t, "name", track.name, error) || !ReadText(t, "type", track.type, error)) return false;
+                     if (t.contains("clips") && !ReadClips(t.at("clips"), track.clips, error)) return false;
                      asset->AddTrack(std::move(track.name), std::move(track.type));
+                     for (TimelineClip& clip : track.clips) asset->AddClip(asset->tracks().size() - 1, std::move(clip));
                      return true;
                  }) &&
         readList("markers", {"time", "signal"}, "marker", [&](const Json& m) {

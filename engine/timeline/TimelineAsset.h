@@ -1,12 +1,15 @@
 #pragma once
 // A timeline: its length, its tracks (each an output that a director binds to a scene object by
 // the track's stream name) and its markers (a signal name at a time; the director raises the
-// signal when playback passes it). Cut-scene content grows on the tracks (clips, activation
-// ranges); the player below only needs the outputs and the markers.
+// signal when playback passes it). A track holds typed clips (a kind name, a start and a
+// duration, in the track's time order as authored); the player below only needs the outputs and
+// the markers, readers of the content find clips by their track's and their own kind.
 //
 // File form ("*.playable"):
 //   {"duration": 20.0,
-//    "tracks": [{"name": "Player", "type": "Animation"}, {"name": "Camera", "type": "Activation"}],
+//    "tracks": [{"name": "Player", "type": "Animation",
+//                "clips": [{"type": "AnimationClip", "start": 0.5, "duration": 2.0}]},
+//               {"name": "Camera", "type": "Activation"}],
 //    "markers": [{"time": 13.0, "signal": "CheckLoop"}]}
 // Every key is optional; unknown keys are refused so a typo is an error.
 #include <memory>
@@ -25,9 +28,17 @@ struct PlayableBinding {
     int32_t track = -1;      // index of the track in its timeline
 };
 
+// One clip of a track: its kind and its time range on the timeline.
+struct TimelineClip {
+    std::string type;
+    double start = 0;
+    double duration = 0;
+};
+
 struct TimelineTrack {
     std::string name;
     std::string type;
+    std::vector<TimelineClip> clips;
 };
 
 struct TimelineMarker {
@@ -44,6 +55,8 @@ public:
 
     const std::vector<TimelineTrack>& tracks() const { return tracks_; }
     void AddTrack(std::string name, std::string type);
+    // Appends a clip to the track at index `track` (nothing for an index past the tracks).
+    void AddClip(size_t track, TimelineClip clip);
     // The outputs, one per track, in track order.
     std::vector<PlayableBinding> outputs() const;
 

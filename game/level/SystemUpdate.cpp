@@ -1,6 +1,7 @@
 #include "game/level/SystemUpdate.h"
 
 #include "engine/core/Log.h"
+#include "framework/actor/PredicateCallback.h"
 #include "framework/audio/Setting.h"
 #include "framework/data/LocalSaveFile.h"
 #include "framework/time/Async.h"
@@ -20,8 +21,9 @@ constexpr std::array<std::string_view, SystemUpdate::SlotCount> kWhere = {
     "SystemUpdate.PredicateCallback", "SystemUpdate.TimeHelper",     "SystemUpdate.BattleController"};
 
 // The slots that the framework's own services fill (Setting, UIController, Async, Clock,
-// LocalSaveFile, QueueRunMethod, TimeHelper): their ticks are static functions, so the
-// table starts with them and Reset brings them back. Other owners fill theirs with SetSlot.
+// LocalSaveFile, QueueRunMethod, PredicateCallback, TimeHelper): their ticks are static
+// functions, so the table starts with them and Reset brings them back. Other owners fill theirs
+// with SetSlot.
 std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     std::array<std::function<void()>, SystemUpdate::SlotCount> slots;
     auto fill = [&slots](SystemUpdate::Slot slot, void (*tick)()) { slots[static_cast<size_t>(slot)] = tick; };
@@ -31,6 +33,7 @@ std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     fill(SystemUpdate::Slot::Clock, &Module::Clock::Update);
     fill(SystemUpdate::Slot::LocalSaveFile, &Module::LocalSaveFile::Update);
     fill(SystemUpdate::Slot::QueueRunMethod, &Module::QueueRunMethod::Update);
+    fill(SystemUpdate::Slot::PredicateCallback, &Module::PredicateCallback::Update);
     fill(SystemUpdate::Slot::TimeHelper, &Module::TimeHelper::Update);
     return slots;
 }

@@ -30,8 +30,8 @@ public:
     static void Update();
 
     // The framework's slots (Setting, UIController, Async, Clock, LocalSaveFile, QueueRunMethod,
-    // TimeHelper) start filled with their services' ticks; every other slot starts empty and is
-    // filled by its owner.
+    // PredicateCallback, TimeHelper) start filled with their services' ticks; every other slot
+    // starts empty and is filled by its owner.
     // Fills (or, with an empty function, empties) one slot.
     static void SetSlot(Slot slot, std::function<void()> tick);
     static bool HasSlot(Slot slot);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/data/IMonsterAttribute.h"
 #include "framework/data/SqlRow.h"
 
 namespace Module {
@@ -44,12 +45,8 @@ struct MissionData : ISqlData {
     static const SqlLayout<MissionData>& Layout();
 };
 
-// One level of a monster.
-struct MonsterData : ISqlData {
-    float hp = 0;
-    float att = 0;
-    float moveSpeed = 0;
-    float rotateSpeed = 0;
+// One level of a monster (its four numbers first).
+struct MonsterData : ISqlData, IMonsterAttribute<float> {
     int32_t assKill = 0;
     float paralysisTime = 0;
     int32_t visualRange = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "framework/actor/PredicateCallback.h"
 #include "framework/time/Async.h"
 #include "framework/time/Clock.h"
 #include "framework/time/QueueRunMethod.h"
@@ -27,6 +28,7 @@ protected:
         Module::Async::Reset();
         Module::Clock::KillAll();
         Module::QueueRunMethod::Reset();
+        Module::PredicateCallback::Reset();
         Module::TimeHelper::Reset();
         SystemUpdate::Reset();
     }
@@ -96,7 +98,8 @@ TEST_F(SystemUpdateTest, ASlotMayRefillItselfWhileTicking) {
 TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeInOrder) {
     engine::World world;
     engine::Time::SetFixedDeltaTime(0.0f);
-    for (Slot slot : {Slot::Async, Slot::Clock, Slot::LocalSaveFile, Slot::QueueRunMethod, Slot::TimeHelper})
+    for (Slot slot : {Slot::Async, Slot::Clock, Slot::LocalSaveFile, Slot::QueueRunMethod, Slot::PredicateCallback,
+                      Slot::TimeHelper})
         EXPECT_TRUE(SystemUpdate::HasSlot(slot)) << SystemUpdate::SlotName(slot);
     world.CreateObject("GamePlay")->AddComponent<EntryTick>();
 
@@ -106,6 +109,10 @@ TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeIn
     clock.onComplete.Add([&] { log.push_back("clock f" + std::to_string(engine::Time::frameCount())); });
     clock.StartTick();
     Module::QueueRunMethod::EnqueueAction([&] { log.push_back("queued f" + std::to_string(engine::Time::frameCount())); });
+    // Polled after the queued call of the same frame, once, as it removes itself.
+    Module::PredicateCallback::GetCallback<Module::PredicateCallback>(
+        Module::ObjectKey::NewToken(), nullptr,
+        [&] { log.push_back("predicate f" + std::to_string(engine::Time::frameCount())); }, true);
     Module::TimeHelper::onNewDay().Add([&] { log.push_back("new day f" + std::to_string(engine::Time::frameCount())); });
     world.Step(0.1f);
     world.Step(0.1f);
@@ -114,7 +121,7 @@ TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeIn
     world.Step(0.1f);
     Module::TimeHelper::Continue();
     world.Step(0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"queued f1", "new day f1", "clock f2", "wait f5"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"queued f1", "predicate f1", "new day f1", "clock f2", "wait f5"}));
 }
 
 }  // namespace
