@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "framework/actor/AgentSensor.h"
 #include "framework/audio/Audio.h"
 #include "framework/ui/RenderTexture.h"
 #include "framework/ui/ScreenServiceComponents.h"
@@ -29,6 +30,7 @@ void GameBoot::RegisterComponents() {
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
+    Module::AgentSensor::RegisterComponents();
     Module::RegisterScreenServiceComponents();
     RegisterGameComponents();
 }

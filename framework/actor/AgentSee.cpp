@@ -1,0 +1,115 @@
+#include "framework/actor/AgentSee.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+
+namespace Module {
+
+using engine::Vector3;
+
+namespace {
+
+std::vector<ISensorTarget*>& Targets() {
+    static std::vector<ISensorTarget*> targets;
+    return targets;
+}
+
+}  // namespace
+
+AgentSee::AgentSee() { SetExecutionOrder(kExecutionOrder); }
+
+std::vector<ISensorTarget*>& AgentSee::GetTarget() {
+    std::vector<ISensorTarget*>& list = Targets();
+    for (size_t i = list.size(); i-- > 0;)
+        if (!list[i]) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    return list;
+}
+
+void AgentSee::AddSensorTarget(ISensorTarget* tar) {
+    if (tar) Targets().push_back(tar);
+}
+
+void AgentSee::RemoveSensorTarget(ISensorTarget* tar) {
+    if (!tar) return;
+    tar->onDisable().Invoke(tar);
+    // Emptied in place: a pass running over the list skips it and the next GetTarget drops it.
+    std::vector<ISensorTarget*>& list = Targets();
+    auto it = std::find(list.begin(), list.end(), tar);
+    if (it != list.end()) *it = nullptr;
+}
+
+void AgentSee::Reset() { Targets().clear(); }
+
+bool AgentSee::InView(const ISensorTarget* tar) const {
+    return std::find(onViewTarget.begin(), onViewTarget.end(), tar) != onViewTarget.end();
+}
+
+void AgentSee::Update() {
+    std::vector<ISensorTarget*>& list = GetTarget();
+    for (size_t i = 0; i < list.size(); ++i) {
+        ISensorTarget* tar = list[i];
+        if (!tar) continue;
+        if (tar->isSenserable() && SeeTarget(tar)) {
+            if (!InView(tar)) AddToTarget(tar);
+        } else if (InView(tar)) {
+            RemoveFromTarget(tar);
+            return;
+        }
+    }
+}
+
+bool AgentSee::SeeTarget(ISensorTarget* tar) {
+    engine::Transform* target = tar->transform().Get();
+    if (!target) return false;
+    const engine::Transform& eye = *transform();
+    const Vector3 p = eye.position();
+    const Vector3 t = target->position();
+    const Vector3 toTarget = t - p;
+    const float d = toTarget.magnitude();
+    bool inside = true;
+    if (Has(seeType, EyeSeeType::Distance)) {
+        const Vector3 flat{toTarget.x, 0, toTarget.z};
+        inside = Vector3::Angle(flat, eye.forward()) <= viewAngle * 0.5f && d <= viewDistance;
+    }
+    if (Has(seeType, EyeSeeType::Cone)) {
+        RefreshCornors(viewDistance);
+        inside = GetPlane(view.cornors, t) && inside;
+    }
+    if (!inside) return false;
+    if (engine::Physics::Raycast(p, toTarget, d, layerMask)) return false;
+    onSenserTarget.Invoke(tar);
+    return true;
+}
+
+void AgentSee::AddToTarget(ISensorTarget* tar) {
+    onFousTarget.Invoke(tar);
+    onViewTarget.push_back(tar);
+    tar->onDisable().Add(Bind(this, &AgentSee::RemoveFromTarget));
+}
+
+void AgentSee::RemoveFromTarget(ISensorTarget* tar) {
+    onLoseTarget.Invoke(tar);
+    auto it = std::find(onViewTarget.begin(), onViewTarget.end(), tar);
+    if (it != onViewTarget.end()) onViewTarget.erase(it);
+    tar->onDisable().Remove(Bind(this, &AgentSee::RemoveFromTarget));
+}
+
+void AgentSee::RefreshCornors(float distance) { view.RefreshCornors(*transform(), viewAngle, aspect, distance); }
+
+bool AgentSee::GetPlane(const std::array<Vector3, 4>& cornor, Vector3 tar) {
+    if (&cornor != &view.cornors) view.cornors = cornor;
+    return view.Contains(transform()->position(), tar);
+}
+
+void AgentSee::DropView() {
+    for (ISensorTarget* tar : onViewTarget) tar->onDisable().Remove(Bind(this, &AgentSee::RemoveFromTarget));
+    onViewTarget.clear();
+}
+
+void AgentSee::OnDisable() { DropView(); }
+
+void AgentSee::OnDestroy() { DropView(); }
+
+}  // namespace Module
