@@ -48,10 +48,12 @@ bool AgentSee::InView(const ISensorTarget* tar) const {
 
 void AgentSee::Update() {
     std::vector<ISensorTarget*>& list = GetTarget();
+    if (list.empty()) return;
+    const Pose pose = Prepare();
     for (size_t i = 0; i < list.size(); ++i) {
         ISensorTarget* tar = list[i];
         if (!tar) continue;
-        if (tar->isSenserable() && SeeTarget(tar)) {
+        if (tar->isSenserable() && Sees(tar, pose)) {
             if (!InView(tar)) AddToTarget(tar);
         } else if (InView(tar)) {
             RemoveFromTarget(tar);
@@ -60,25 +62,32 @@ void AgentSee::Update() {
     }
 }
 
-bool AgentSee::SeeTarget(ISensorTarget* tar) {
+AgentSee::Pose AgentSee::Prepare() {
+    const engine::Transform& eye = *transform();
+    const Pose pose{eye.position(), eye.forward()};
+    if (Has(seeType, EyeSeeType::Cone)) {
+        RefreshCornors(viewDistance);
+        view.BuildPlanes(pose.position);
+    }
+    return pose;
+}
+
+bool AgentSee::SeeTarget(ISensorTarget* tar) { return Sees(tar, Prepare()); }
+
+bool AgentSee::Sees(ISensorTarget* tar, const Pose& pose) {
     engine::Transform* target = tar->transform().Get();
     if (!target) return false;
-    const engine::Transform& eye = *transform();
-    const Vector3 p = eye.position();
     const Vector3 t = target->position();
-    const Vector3 toTarget = t - p;
+    const Vector3 toTarget = t - pose.position;
     const float d = toTarget.magnitude();
     bool inside = true;
     if (Has(seeType, EyeSeeType::Distance)) {
         const Vector3 flat{toTarget.x, 0, toTarget.z};
-        inside = Vector3::Angle(flat, eye.forward()) <= viewAngle * 0.5f && d <= viewDistance;
+        inside = Vector3::Angle(flat, pose.forward) <= viewAngle * 0.5f && d <= viewDistance;
     }
-    if (Has(seeType, EyeSeeType::Cone)) {
-        RefreshCornors(viewDistance);
-        inside = GetPlane(view.cornors, t) && inside;
-    }
+    if (Has(seeType, EyeSeeType::Cone)) inside = view.Inside(t) && inside;
     if (!inside) return false;
-    if (engine::Physics::Raycast(p, toTarget, d, layerMask)) return false;
+    if (engine::Physics::Raycast(pose.position, toTarget, d, layerMask)) return false;
     onSenserTarget.Invoke(tar);
     return true;
 }

@@ -9,6 +9,7 @@
 // from the eye on layerMask; then onSenserTarget, raised in every frame the target is seen (in
 // the first before onFousTarget). A target straight above has no flat direction: its angle is 0.
 //
+// A pass reads the eye's pose and builds its pyramid once, before its first target.
 // A target in view that is disabled is lost at once (its onDisable). Disabling or destroying
 // the eye drops its view and its subscriptions silently.
 #include <vector>
@@ -73,6 +74,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The eye's pose for one pass (or one test).
+    struct Pose {
+        engine::Vector3 position;
+        engine::Vector3 forward;
+    };
+    // Reads the pose and, with the cone test, rebuilds the pyramid from it.
+    Pose Prepare();
+    // The sight test against a prepared pose.
+    bool Sees(ISensorTarget* tar, const Pose& pose);
     void DropView();
 };
 

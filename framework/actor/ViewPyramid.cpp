@@ -30,14 +30,22 @@ void ViewPyramid::RefreshCornors(const engine::Transform& eye, float viewAngle, 
     cornors[3] = p + r - u + f;
 }
 
-bool ViewPyramid::Contains(Vector3 apex, Vector3 point) {
+void ViewPyramid::BuildPlanes(Vector3 apex) {
     planes[0] = PlaneOf(apex, cornors[1], cornors[0]);
     planes[1] = PlaneOf(apex, cornors[3], cornors[1]);
     planes[2] = PlaneOf(apex, cornors[2], cornors[3]);
     planes[3] = PlaneOf(apex, cornors[0], cornors[2]);
+}
+
+bool ViewPyramid::Inside(Vector3 point) const {
     for (const Plane& plane : planes)
         if (Vector3::Dot(plane.normal, point) + plane.distance <= 0) return false;
     return true;
+}
+
+bool ViewPyramid::Contains(Vector3 apex, Vector3 point) {
+    BuildPlanes(apex);
+    return Inside(point);
 }
 
 }  // namespace Module

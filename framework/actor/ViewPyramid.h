@@ -25,6 +25,10 @@ struct ViewPyramid {
     // Builds the four side planes through `apex` from the corners and tells whether `point` lies
     // strictly inside all four.
     bool Contains(engine::Vector3 apex, engine::Vector3 point);
+    // Builds the four side planes through `apex` from the corners.
+    void BuildPlanes(engine::Vector3 apex);
+    // Whether `point` lies strictly inside the four planes built last.
+    bool Inside(engine::Vector3 point) const;
 };
 
 }  // namespace Module
