@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
 
 namespace tomb {
 namespace {
@@ -11,13 +15,33 @@ bool ParseNumber(const std::string& text, T& out) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
 }
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
 }  // namespace
+
+std::optional<int64_t> FramesForSeconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return std::nullopt;
+    // Sums of float frame steps land a hair off the exact count: 20 s is 600 frames, not 601.
+    const double frames = std::ceil(seconds / static_cast<double>(kRunnerFrameStep) - 1e-6);
+    // 2^63 is the first double past the counter; a positive duration runs at least one frame.
+    if (!(frames < static_cast<double>(std::numeric_limits<int64_t>::max()))) return std::nullopt;
+    return frames < 1 ? int64_t{1} : static_cast<int64_t>(frames);
+}
+
+std::optional<int64_t> RunnerOptions::FrameLimit() const {
+    if (frames) return frames;
+    if (seconds) return FramesForSeconds(*seconds);
+    return std::nullopt;
+}
 
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
            "                [--answer LINE]... [--log FILE]\n"
            "  --frames N    run N frames, then stop\n"
-           "  --seconds S   run S seconds of frames, then stop\n"
+           "  --seconds S   run S seconds of frames (at least one frame), then stop\n"
            "                (default: until the game quits or reaches a screen this build lacks,\n"
            "                at most 36000 frames)\n"
            "  --data DIR    the persistent data folder (created when missing; default:\n"
@@ -53,7 +77,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         } else if (a == "--seconds") {
             double s = 0;
             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) return fail("--seconds needs a number above 0, not '" + v + "'");
+            if (!FramesForSeconds(s)) return fail("--seconds " + v + " is more frames than the runner can count");
             o.seconds = s;
+        } else if (a != "--answer" && v.empty()) {
+            return fail(a + " needs a path, not an empty text");
         } else if (a == "--data") {
             o.dataDir = v;
         } else if (a == "--script") {
@@ -67,6 +94,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         }
     }
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
+    if (!o.scriptFile.empty() && IsFolder(o.scriptFile)) return fail("--script names a folder, not a file: '" + o.scriptFile + "'");
+    if (!o.nativeFile.empty() && IsFolder(o.nativeFile)) return fail("--native names a folder, not a file: '" + o.nativeFile + "'");
     return o;
 }
 

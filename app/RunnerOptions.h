@@ -7,6 +7,9 @@
 
 namespace tomb {
 
+// The runner's fixed frame step.
+inline constexpr float kRunnerFrameStep = 1.0f / 30.0f;
+
 struct RunnerOptions {
     std::optional<int64_t> frames;    // --frames N
     std::optional<double> seconds;    // --seconds S
@@ -16,10 +19,17 @@ struct RunnerOptions {
     std::vector<std::string> answers; // --answer LINE (repeatable), after the native file
     std::string logFile;              // --log FILE
     bool help = false;                // --help
+
+    // The frames to run: --frames, or --seconds at the runner's step; none without either.
+    std::optional<int64_t> FrameLimit() const;
 };
 
-// The options, or nothing with `error` saying what is wrong.
+// The options, or nothing with `error` saying what is wrong. Values that name files must not be
+// empty; --script and --native must not name a folder.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* error);
+// The frames of `seconds` at the runner's step, rounded up and at least one; none when the count
+// would not fit the frame counter (or the seconds are not a positive number).
+std::optional<int64_t> FramesForSeconds(double seconds);
 const char* RunnerUsage();
 
 }  // namespace tomb

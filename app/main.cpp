@@ -1,5 +1,4 @@
 // tombgame: runs the game headless at a fixed frame step and prints what happens, one line each.
-#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +25,7 @@
 
 namespace {
 
-constexpr float kFrameStep = 1.0f / 30.0f;
+constexpr float kFrameStep = tomb::kRunnerFrameStep;
 constexpr int64_t kSafetyCapFrames = 36000;
 
 // The persistent data folder without --data: $XDG_DATA_HOME/tombgame, else ~/.local/share/tombgame,
@@ -46,6 +45,8 @@ int BadArguments(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One line at a time, also into a file or a pipe: a run that is killed keeps what it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::string error;
     const auto options = tomb::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) return BadArguments(error);
@@ -113,10 +114,8 @@ int main(int argc, char** argv) {
         engine::Input::SetSource(source);
     }
 
-    int64_t limit = kSafetyCapFrames;
-    if (options->frames) limit = *options->frames;
-    if (options->seconds) limit = static_cast<int64_t>(std::ceil(*options->seconds / kFrameStep - 1e-6));
-    const bool untilQuit = !options->frames && !options->seconds;
+    const int64_t limit = options->FrameLimit().value_or(kSafetyCapFrames);
+    const bool untilQuit = !options->FrameLimit();
 
     tomb::Narrator narrator;
     // The launch: every stored component type, the built-in resources, and the boot scene whose

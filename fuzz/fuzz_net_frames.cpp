@@ -3,13 +3,16 @@
 // readers driven by the input itself.
 //
 // Input: byte 0 picks the chunk size (low 6 bits) and whether bodies get a correct checksum
-// (bit 7, so the cipher and inflate paths are reached); the rest is the received byte stream.
+// (bit 7, so mutated ciphertexts still reach the cipher); the rest is the received byte stream.
+// The frames' key is set before the first input, and fuzz_net_frames_seeds writes real frames
+// under it (plain and compressed), so the decipher and inflate paths are reached from the start.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <span>
 #include <vector>
 
+#include "FrameKey.h"
 #include "framework/net/Crc16.h"
 #include "framework/net/GameMemoryStream.h"
 #include "framework/net/NetWorkSocket.h"
@@ -73,6 +76,11 @@ void ReadTyped(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::SetFrameKey();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

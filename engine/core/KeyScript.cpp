@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -45,6 +48,8 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
         const auto [end, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), at);
         if (ec != std::errc{} || end != words[0].data() + words[0].size() || at < 0)
             return fail("bad time '" + std::string(words[0]) + "'");
+        // A time that is not a number would never come due and hold back every later event.
+        if (!std::isfinite(at)) return fail("bad time '" + std::string(words[0]) + "': not a finite number of seconds");
         if (words[1] == "tap") {
             if (words.size() < 3) return fail("expected the path of the widget to tap");
             // The path is the rest of the line (object names may hold blanks).
@@ -73,13 +78,18 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
 }
 
 std::optional<KeyScript> KeyScript::Load(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        if (error) *error = "'" + path + "' is a folder, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
         if (error) *error = "cannot read '" + path + "'";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     return Parse(text.str(), error);
 }
 

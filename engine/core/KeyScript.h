@@ -3,7 +3,8 @@
 //   <seconds> <key> [tap|down|up]      e.g. "1.5 Escape" (tap: down, and up a frame later)
 //   <seconds> tap <object path>        e.g. "2 tap UIRoot/Canvas/Windows/MainUI/StartBtn": a tap
 //                                      on a widget, through the widget tapper (the UI driver)
-// Seconds are unscaled time since the start, '.' as the decimal point; '#' starts a comment.
+// Seconds are unscaled time since the start (finite, not negative), '.' as the decimal point; '#'
+// starts a comment.
 #include <functional>
 #include <optional>
 #include <string>

@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "framework/core/GameDebug.h"
@@ -36,11 +39,7 @@ bool IsWebAddress(std::string_view url) {
     return starts("http://") || starts("https://");
 }
 
-size_t WriteBody(char* data, size_t size, size_t count, void* context) {
-    auto* body = static_cast<std::vector<uint8_t>*>(context);
-    body->insert(body->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + size * count);
-    return size * count;
-}
+std::string TooLarge() { return "Response body larger than " + std::to_string(HttpRequest::MaxBodyBytes) + " bytes"; }
 
 }  // namespace
 
@@ -58,6 +57,9 @@ struct HttpRequest::Impl {
     curl_mime* mime = nullptr;
     std::optional<std::string> formBody;
     std::vector<uint8_t> body;
+    // The body went past MaxBodyBytes: the transfer was ended and the body dropped.
+    bool bodyTooLarge = false;
+    int32_t stallTimeout = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     State state = State::Created;
     bool inMulti = false;
@@ -67,6 +69,20 @@ struct HttpRequest::Impl {
 
     void AddHeaderLine(const std::string& line) {
         if (curl_slist* grown = curl_slist_append(headers, line.c_str())) headers = grown;
+    }
+
+    // libcurl hands over the body as it arrives, already decoded when it was compressed, so the
+    // cap holds for the inflated size too. Taking fewer bytes than offered ends the transfer.
+    static size_t WriteBody(char* data, size_t size, size_t count, void* context) {
+        auto* m = static_cast<Impl*>(context);
+        const size_t n = size * count;
+        if (n > MaxBodyBytes - m->body.size()) {
+            m->bodyTooLarge = true;
+            m->body = {};
+            return 0;
+        }
+        m->body.insert(m->body.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+        return n;
     }
 };
 
@@ -106,6 +122,12 @@ std::string HttpRequest::text() const { return std::string(impl_->body.begin(), 
 void HttpRequest::SetTimeout(int32_t seconds) {
     if (!isSent()) impl_->timeout = seconds > 0 ? seconds : 0;
 }
+
+void HttpRequest::SetStallTimeout(int32_t seconds) {
+    if (!isSent()) impl_->stallTimeout = seconds > 0 ? seconds : 0;
+}
+
+int32_t HttpRequest::stallTimeout() const { return impl_->stallTimeout; }
 
 bool HttpRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     bool valid = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); });
@@ -148,10 +170,20 @@ void HttpRequest::Send() {
     m.state = Impl::State::Sent;
     m.transfers->Add(this);
     if (m.local) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(m.localPath, ec);
+        if (!ec && size > MaxBodyBytes) {
+            m.pending = HttpResult{0, TooLarge()};
+            return;
+        }
         std::ifstream in(m.localPath, std::ios::binary);
         m.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad() || !in.is_open()) m.pending = HttpResult{0, "Cannot read " + m.url};
-        else m.pending = HttpResult{200, {}};
+        if (in.bad() || !in.is_open() || m.body.size() > MaxBodyBytes) {
+            m.pending = HttpResult{0, m.body.size() > MaxBodyBytes ? TooLarge() : "Cannot read " + m.url};
+            m.body = {};
+        } else {
+            m.pending = HttpResult{200, {}};
+        }
         return;
     }
     if (!IsWebAddress(m.url)) {
@@ -174,10 +206,16 @@ void HttpRequest::Send() {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &m.body);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Impl::WriteBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &m);
+    // A declared length past the cap is refused before the body comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBodyBytes));
     curl_easy_setopt(e, CURLOPT_PRIVATE, this);
     if (m.timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(m.timeout));
+    if (m.stallTimeout > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m.stallTimeout));
+    }
     if (m.method == "POST") {
         m.AddHeaderLine("Expect:");
         if (m.mime != nullptr) {
@@ -267,7 +305,10 @@ void HttpTransfers::Update() {
             long code = 0;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &code);
             result.responseCode = code;
-            if (msg->data.result != CURLE_OK) {
+            if (request->impl_->bodyTooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+                result.error = TooLarge();
+                request->impl_->body = {};
+            } else if (msg->data.result != CURLE_OK) {
                 const char* detail = request->impl_->errorBuffer;
                 result.error = detail[0] != '\0' ? detail : curl_easy_strerror(msg->data.result);
             }

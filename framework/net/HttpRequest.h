@@ -13,6 +13,10 @@
 //
 // Only http and https addresses are fetched (also after redirects); any other address ends the
 // request with an error and reads nothing. Certificate checks stay on.
+//
+// A response body (after decoding a compressed one) or a local file of more than MaxBodyBytes
+// ends the request with the error "Response body larger than ... bytes" and an empty body.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -42,6 +46,9 @@ struct HttpResult {
 
 class HttpRequest final : public engine::IEnumerator {
 public:
+    static constexpr size_t MaxBodyBytes = 16 << 20;  // bytes of a response body at most
+
+
     // A request to an address, sent over HTTP(S) by the transfers.
     static std::shared_ptr<HttpRequest> Create(std::shared_ptr<HttpTransfers> transfers, std::string method, std::string url);
     // A request whose body is the local file at `path`, read at Send(); it ends at the next
@@ -55,10 +62,15 @@ public:
     const std::string& method() const;
     // Time-out of the whole request in seconds; 0 is none.
     int32_t timeout() const;
+    // Time-out of a stalled request in seconds; 0 is none.
+    int32_t stallTimeout() const;
 
     // ---- before Send ----
     // Values <= 0 mean no time-out.
     void SetTimeout(int32_t seconds);
+    // Ends the request with a time-out when it moves less than one byte a second for this many
+    // seconds (sending or receiving); values <= 0 mean none.
+    void SetStallTimeout(int32_t seconds);
     // Sets a header; a name that is not an HTTP token or a value holding a line break or NUL is
     // refused (logged by name only, false).
     bool SetRequestHeader(std::string_view name, std::string_view value);

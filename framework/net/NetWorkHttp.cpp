@@ -173,6 +173,7 @@ HttpRequestPtr NetWorkHttp::DownloadPicWith(std::string url, const HttpHeader& h
         return request;
     }
     auto request = HttpRequest::Create(transfers_, "GET", url);
+    request->SetStallTimeout(stallTimeout_);
     DownloadImage(request, std::move(url), header, std::move(callBack));
     return request;
 }
@@ -181,6 +182,7 @@ HttpRequestPtr NetWorkHttp::LoadLocalPicWith(std::string path, ImageCallback cal
     HttpRequestPtr request;
     if (StartsWith(path, "http://") || StartsWith(path, "https://")) {
         request = HttpRequest::Create(transfers_, "GET", path);
+        request->SetStallTimeout(stallTimeout_);
     } else {
         std::string local = path;
         if (StartsWith(local, "file://")) local.erase(0, 7);
@@ -225,6 +227,7 @@ HttpRequestPtr NetWorkHttp::UploadFileWith(std::string url, const std::vector<st
         };
     }
     auto request = HttpRequest::Create(transfers_, "POST", url);
+    request->SetStallTimeout(stallTimeout_);
     for (const std::string& path : filesPath) {
         std::error_code ec;
         if (!fs::is_regular_file(path, ec)) {

@@ -17,6 +17,11 @@
 // failed request as well, with a result that is not IsSuccess(). An image is taken only from a
 // 2xx answer. Only http and https addresses are fetched; certificate checks stay on.
 //
+// Limits: a response body is at most HttpRequest::MaxBodyBytes (after decoding), an image at most
+// WebImage::MaxPixels (refused from its header, before it is decoded). Image and upload requests,
+// which have no time-out of their own, end with a time-out once they stall (less than one byte a
+// second) for StallTimeout() seconds.
+//
 // Seams for the hosting application:
 // - LoadingScreen(): open and close of the loading screen a foreground upload shows (Loading::Open
 //   and Loading::Close by default), called with the style "" and the key "Http"; the client closes
@@ -70,8 +75,13 @@ public:
     NetWorkHttp();
     ~NetWorkHttp() override;
 
+    static constexpr int32_t DefaultStallTimeout = 30;  // seconds
+
     // Moves every running request; call once per frame (see the frame contract above).
     void Update();
+    // The stall time-out of the image and upload requests started from now on (<= 0: none).
+    void SetStallTimeout(int32_t seconds) { stallTimeout_ = seconds; }
+    int32_t StallTimeout() const { return stallTimeout_; }
     // The requests of this client (Update, the running count).
     HttpTransfers& transfers() { return *transfers_; }
 
@@ -155,6 +165,7 @@ private:
     static engine::Routine TextRequest(HttpRequestPtr request, HttpTextCallback callBack, const char* errorFormat);
 
     std::shared_ptr<HttpTransfers> transfers_;
+    int32_t stallTimeout_ = DefaultStallTimeout;
 };
 
 }  // namespace Module

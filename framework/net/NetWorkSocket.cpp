@@ -18,9 +18,6 @@
 #include "engine/core/Log.h"
 #include "framework/core/GameDebug.h"
 #include "framework/events/EventCenter.h"
-#include "framework/net/CompressTools.h"
-#include "framework/net/Crc16.h"
-#include "framework/net/GameEncryption.h"
 #include "framework/net/GameMemoryStream.h"
 
 // Threads. The caller's thread (the main thread) builds frames, connects and dispatches; every
@@ -51,6 +48,9 @@ struct NetWorkSocket::Shared {
 
     mutable std::mutex receiveLock;
     std::deque<Incoming> m_ReceiveQueue;
+    // Under receiveLock: the frames in the queue and the bytes of their bodies.
+    size_t queuedFrames = 0;
+    size_t queuedBytes = 0;
 
     void Start() {
         if (worker.joinable()) return;
@@ -67,7 +67,35 @@ struct NetWorkSocket::Shared {
 
     void Push(Incoming item) {
         std::lock_guard guard(receiveLock);
+        PushLocked(std::move(item));
+    }
+
+    // Under receiveLock.
+    void PushLocked(Incoming item) {
+        if (item.kind == Incoming::Kind::Frame) {
+            ++queuedFrames;
+            queuedBytes += item.body.size();
+        }
         m_ReceiveQueue.push_back(std::move(item));
+    }
+
+    // Under receiveLock: the first item, or none.
+    std::optional<Incoming> PopLocked() {
+        if (m_ReceiveQueue.empty()) return std::nullopt;
+        Incoming item = std::move(m_ReceiveQueue.front());
+        m_ReceiveQueue.pop_front();
+        if (item.kind == Incoming::Kind::Frame) {
+            --queuedFrames;
+            queuedBytes -= item.body.size();
+        }
+        return item;
+    }
+
+    // Under receiveLock: whether the queue stays within its caps whatever the next read brings.
+    // One read of n bytes completes at most the waiting frame and n / 2 more (each at least its
+    // length field), and adds at most the waiting frame's body and n bytes.
+    bool HasRoomForARead() const {
+        return queuedFrames + ReceiveBufferSize / 2 + 1 <= MaxQueuedFrames && queuedBytes + MaxFrameLength + ReceiveBufferSize <= MaxQueuedBytes;
     }
 };
 
@@ -77,6 +105,9 @@ struct NetWorkSocket::Connection : std::enable_shared_from_this<Connection> {
     std::shared_ptr<Shared> shared;
     tcp::socket socket;
     std::atomic<bool> open{false};
+    // Under shared->receiveLock: no read is outstanding because the receive queue is full; the
+    // main thread's dispatch starts the next read once there is room again.
+    bool readPaused = false;
 
     // Worker thread only (one receive outstanding at a time).
     std::array<uint8_t, ReceiveBufferSize> m_ReceiveBuffer{};
@@ -88,6 +119,18 @@ struct NetWorkSocket::Connection : std::enable_shared_from_this<Connection> {
     bool sending = false;
     // The frame being written (worker thread only while sending).
     std::vector<uint8_t> inFlight;
+
+    // Worker thread: the next read, or a pause while the queue has no room for what it may bring.
+    void ReceiveNext() {
+        {
+            std::lock_guard guard(shared->receiveLock);
+            if (!shared->HasRoomForARead()) {
+                readPaused = true;
+                return;
+            }
+        }
+        ReceiveMsg();
+    }
 
     void ReceiveMsg() {
         socket.async_read_some(asio::buffer(m_ReceiveBuffer),
@@ -107,13 +150,13 @@ struct NetWorkSocket::Connection : std::enable_shared_from_this<Connection> {
             SpitePackage(m_receiveStream, bodies);
             if (!bodies.empty()) {
                 std::lock_guard guard(shared->receiveLock);
-                for (auto& body : bodies) shared->m_ReceiveQueue.push_back({Incoming::Kind::Frame, std::move(body), {}});
+                for (auto& body : bodies) shared->PushLocked({Incoming::Kind::Frame, std::move(body), {}});
             }
         } catch (const std::exception& e) {
             MarkClosed(std::string("NetWorkSocket: receive failed: ") + e.what());
             return;
         }
-        ReceiveMsg();
+        ReceiveNext();
     }
 
     // Takes the next queued frame and writes it whole; one write in flight at a time.
@@ -152,8 +195,8 @@ struct NetWorkSocket::Connection : std::enable_shared_from_this<Connection> {
         if (!open.exchange(false)) return;
         {
             std::lock_guard guard(shared->receiveLock);
-            if (!error.empty()) shared->m_ReceiveQueue.push_back({Incoming::Kind::Error, {}, std::move(error)});
-            shared->m_ReceiveQueue.push_back({Incoming::Kind::Closed, {}, {}});
+            if (!error.empty()) shared->PushLocked({Incoming::Kind::Error, {}, std::move(error)});
+            shared->PushLocked({Incoming::Kind::Closed, {}, {}});
         }
         Close();
     }
@@ -195,7 +238,7 @@ bool NetWorkSocket::Connect(std::string_view ip, int32_t port) {
         m_Server->socket.open(tcp::v4());
         m_Server->socket.connect(tcp::endpoint(address, static_cast<uint16_t>(port)));
         m_Server->open = true;
-        asio::post(shared_->io, [conn = m_Server] { conn->ReceiveMsg(); });
+        asio::post(shared_->io, [conn = m_Server] { conn->ReceiveNext(); });
         return true;
     } catch (const std::exception& e) {
         m_Server.reset();
@@ -240,83 +283,77 @@ size_t NetWorkSocket::PendingCount() const {
     return shared_->m_ReceiveQueue.size();
 }
 
-void NetWorkSocket::Update() {
-    m_ReceiveCount = 0;
-    while (m_ReceiveCount < MaxDispatchPerFrame) {
-        Incoming item;
-        {
-            std::lock_guard guard(shared_->receiveLock);
-            if (shared_->m_ReceiveQueue.empty()) return;
-            item = std::move(shared_->m_ReceiveQueue.front());
-            shared_->m_ReceiveQueue.pop_front();
-        }
-        switch (item.kind) {
-            case Incoming::Kind::Error:
-                GameDebug::LogError(item.text);
-                break;
-            case Incoming::Kind::Closed:
-                if (!engine::Guarded("NetWorkSocket.OnSocketClosed", [&] { OnSocketClosed.Invoke(); })) return;
-                break;
-            case Incoming::Kind::Frame:
-                ++m_ReceiveCount;
-                if (!engine::Guarded("NetWorkSocket", [&] { DispatchFrame(item.body); })) return;
-                break;
-        }
-    }
+size_t NetWorkSocket::PendingBytes() const {
+    std::lock_guard guard(shared_->receiveLock);
+    return shared_->queuedBytes;
 }
 
-void NetWorkSocket::DispatchFrame(const std::vector<uint8_t>& body) {
+bool NetWorkSocket::ReceivePaused() const {
+    std::lock_guard guard(shared_->receiveLock);
+    return m_Server && m_Server->readPaused;
+}
+
+void NetWorkSocket::Update() {
+    m_ReceiveCount = 0;
+    size_t dropped = 0;
+    bool stop = false;
+    while (!stop && m_ReceiveCount < MaxDispatchPerFrame) {
+        std::optional<Incoming> item;
+        {
+            std::lock_guard guard(shared_->receiveLock);
+            item = shared_->PopLocked();
+        }
+        if (!item) break;
+        switch (item->kind) {
+            case Incoming::Kind::Error:
+                GameDebug::LogError(item->text);
+                break;
+            case Incoming::Kind::Closed:
+                stop = !engine::Guarded("NetWorkSocket.OnSocketClosed", [&] { OnSocketClosed.Invoke(); });
+                break;
+            case Incoming::Kind::Frame: {
+                uint16_t number = 0;
+                std::vector<uint8_t> payload;
+                try {
+                    payload = OpenFrame(item->body, number);
+                } catch (const std::exception& e) {
+                    // Dropped; the frames behind it are still dispatched in this frame.
+                    if (dropped++ == 0) GameDebug::LogError(std::string("NetWorkSocket: ") + e.what());
+                    break;
+                }
+                ++m_ReceiveCount;
+                stop = !engine::Guarded("NetWorkSocket", [&] { Raise(number, payload); });
+                break;
+            }
+        }
+    }
+    if (dropped > 1) GameDebug::LogError("NetWorkSocket: " + std::to_string(dropped - 1) + " more incoming frames dropped in this frame");
+    ResumeReceiving();
+}
+
+void NetWorkSocket::ResumeReceiving() {
+    std::shared_ptr<Connection> conn;
+    {
+        std::lock_guard guard(shared_->receiveLock);
+        if (!m_Server || !m_Server->readPaused || !shared_->HasRoomForARead()) return;
+        m_Server->readPaused = false;
+        conn = m_Server;
+    }
+    asio::post(shared_->io, [conn] {
+        if (conn->open) conn->ReceiveMsg();
+    });
+}
+
+std::vector<uint8_t> NetWorkSocket::OpenFrame(std::span<const uint8_t> body, uint16_t& number) {
     if (body.size() < 5) throw std::runtime_error("incoming frame too short (" + std::to_string(body.size()) + " bytes), dropped");
-    const auto number = static_cast<uint16_t>(body[0] | body[1] << 8);
-    const std::vector<uint8_t> payload = MakeReceiveData(std::span(body).subspan(2));
+    number = static_cast<uint16_t>(body[0] | body[1] << 8);
+    return MakeReceiveData(body.subspan(2));
+}
+
+void NetWorkSocket::Raise(uint16_t number, const std::vector<uint8_t>& payload) {
     char id[8];
     const auto end = std::to_chars(id, id + sizeof id, number).ptr;
     EventCenter::Dispatch<uint16_t, std::vector<uint8_t>>(std::string_view(id, static_cast<size_t>(end - id)), number, payload);
-}
-
-std::vector<uint8_t> NetWorkSocket::MakeSendData(std::span<const uint8_t> buffer) {
-    const bool compressed = buffer.size() > CompressAbove;
-    const std::vector<uint8_t> cipher =
-        compressed ? GameEncryption::AESEncryptionByte(CompressTools::ZlibCompress(buffer, CompressLevel)) : GameEncryption::AESEncryptionByte(buffer);
-    if (cipher.size() + 3 > MaxFrameLength)
-        throw std::length_error("payload too large for one frame (" + std::to_string(cipher.size()) + " enciphered bytes, at most " +
-                                std::to_string(MaxFrameLength - 3) + ")");
-    GameMemoryStream frame;
-    frame.WriteUshort(static_cast<uint16_t>(cipher.size() + 3));
-    frame.WriteByte(compressed ? 1 : 0);
-    frame.WriteUshort(Crc16::CalculateCrc16(cipher));
-    frame.Write(cipher);
-    return frame.ToArray();
-}
-
-void NetWorkSocket::SpitePackage(GameMemoryStream& stream, std::vector<std::vector<uint8_t>>& bodies) {
-    const std::span<const uint8_t> data = stream.Data();
-    size_t offset = 0;
-    while (data.size() - offset >= 2) {
-        const size_t length = static_cast<size_t>(data[offset] | data[offset + 1] << 8);
-        if (data.size() - offset - 2 < length) break;
-        bodies.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(offset + 2), data.begin() + static_cast<std::ptrdiff_t>(offset + 2 + length));
-        offset += 2 + length;
-    }
-    if (offset == 0) {
-        stream.SetPosition(stream.Length());
-        return;
-    }
-    const std::vector<uint8_t> rest(data.begin() + static_cast<std::ptrdiff_t>(offset), data.end());
-    stream.SetLength(0);
-    stream.SetPosition(0);
-    stream.Write(rest);
-}
-
-std::vector<uint8_t> NetWorkSocket::MakeReceiveData(std::span<const uint8_t> rest) {
-    if (rest.size() < 3) throw std::runtime_error("incoming frame too short, dropped");
-    const uint8_t flag = rest[0];
-    const auto checksum = static_cast<uint16_t>(rest[1] | rest[2] << 8);
-    const std::span<const uint8_t> cipher = rest.subspan(3);
-    if (Crc16::CalculateCrc16(cipher) != checksum) throw std::runtime_error("incoming frame checksum mismatch, dropped");
-    std::vector<uint8_t> plain = GameEncryption::AESDecryptionByte(cipher);
-    if (flag == 1) plain = CompressTools::ZlibDecompress(plain, MaxInflatedPayload);
-    return plain;
 }
 
 }  // namespace Module

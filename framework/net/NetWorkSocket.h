@@ -8,11 +8,15 @@
 // The frames are obfuscated, not secure: one fixed key, no integrity beyond a CRC.
 //
 // Threads: sends and receives complete on one worker thread of the client. Received frames wait
-// in a queue under a lock; Update(), called once per frame on the main thread, opens at most six
-// of them and raises each on the event bus under the decimal text of its message number, with
-// (uint16_t message number, std::vector<uint8_t> payload), outside the lock. Everything else is
-// main-thread only too. Handlers may call SendData, Connect and OnClose, but must not destroy
-// the client.
+// in a queue under a lock; Update(), called once per frame on the main thread, raises at most six
+// of them on the event bus under the decimal text of its message number, with (uint16_t message
+// number, std::vector<uint8_t> payload), outside the lock. Everything else is main-thread only
+// too. Handlers may call SendData, Connect and OnClose, but must not destroy the client.
+//
+// The receive queue is capped (MaxQueuedFrames frames, MaxQueuedBytes bytes of bodies): while it
+// has no room for what one more read may bring, the worker stops reading, so a peer that sends
+// faster than the game dispatches is held back by TCP's own flow control, and nothing is lost;
+// Update starts reading again once the queue has room. A peer's close is noticed only then.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +39,8 @@ public:
     static constexpr int32_t CompressLevel = 1;
     static constexpr size_t MaxInflatedPayload = 1 << 20; // an incoming payload inflates to at most this
     static constexpr size_t MaxFrameLength = 65535;       // the u16 length field
+    static constexpr size_t MaxQueuedFrames = 4096;       // received frames waiting for Update at most
+    static constexpr size_t MaxQueuedBytes = 4 << 20;     // bytes of their bodies at most
 
     NetWorkSocket();
     // Closes the connection and waits for the worker thread to finish its completions.
@@ -56,15 +62,21 @@ public:
     // True from a successful Connect until OnClose, the peer's close or a receive error.
     bool IsConnected() const;
 
-    // The per-frame dispatch (main thread): worker errors are written to the log, then up to six
-    // received frames are opened and raised. A frame that fails to open (too short, CRC mismatch,
-    // bad cipher, bad or oversized zlib stream) is logged and dropped, and so is a failing
-    // handler; either ends this frame's dispatching, the rest waits for the next frame.
+    // The per-frame dispatch (main thread): worker errors are written to the log, then received
+    // frames are opened and raised until six were raised. A frame that fails to open (too short,
+    // CRC mismatch, bad cipher, bad or oversized zlib stream) is dropped and does not count: the
+    // first in a frame is logged with its reason, the rest as a count. A failing handler is
+    // logged and ends this frame's dispatching; the rest waits for the next frame. Reading starts
+    // again when it waited for room in the queue.
     void Update();
     // Messages dispatched in the current frame.
     int32_t ReceiveCount() const { return m_ReceiveCount; }
     // Received frames (and close notices) not yet dispatched.
     size_t PendingCount() const;
+    // Bytes of the received frame bodies not yet dispatched.
+    size_t PendingBytes() const;
+    // True while the connection does not read because the receive queue is full.
+    bool ReceivePaused() const;
 
     // Joinable event; the client never raises it.
     Delegate<> OnSocketNetComplete;
@@ -87,7 +99,11 @@ private:
     struct Shared;
     struct Connection;
 
-    void DispatchFrame(const std::vector<uint8_t>& body);
+    // The payload of a frame body, its message number in `number`; throws when it does not open.
+    static std::vector<uint8_t> OpenFrame(std::span<const uint8_t> body, uint16_t& number);
+    static void Raise(uint16_t number, const std::vector<uint8_t>& payload);
+    // Starts the paused reading again when the queue has room.
+    void ResumeReceiving();
 
     std::shared_ptr<Shared> shared_;
     std::shared_ptr<Connection> m_Server;

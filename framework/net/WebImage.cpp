@@ -1,15 +1,24 @@
 #include "framework/net/WebImage.h"
 
 #include <climits>
+#include <string>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+
+#include "framework/core/GameDebug.h"
 
 namespace Module {
 
 std::shared_ptr<const WebImage> WebImage::Decode(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) return nullptr;
+    if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > MaxPixels) {
+        GameDebug::LogError("WebImage: an image of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is more than " +
+                            std::to_string(MaxPixels) + ", not decoded");
+        return nullptr;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr) return nullptr;
     auto image = std::make_shared<WebImage>();

@@ -15,6 +15,9 @@ namespace Module {
 
 class WebImage {
 public:
+    static constexpr int64_t MaxPixels = 4096 * 4096;  // pixels of an image at most (64 MiB as RGBA)
+
+
     int32_t width = 0;
     int32_t height = 0;
     // RGBA, 8 bits a channel, top row first.
@@ -22,7 +25,8 @@ public:
     engine::Rect rect;
     engine::Vector2 pivot;
 
-    // The image of an encoded body; none when the bytes are no image this decoder reads.
+    // The image of an encoded body; none when the bytes are no image this decoder reads, or (logged)
+    // when the size its header declares is more than MaxPixels: such a body is never decoded.
     static std::shared_ptr<const WebImage> Decode(std::span<const uint8_t> bytes);
     // The image encoded as PNG; none when encoding failed.
     std::optional<std::vector<uint8_t>> EncodeToPNG() const;

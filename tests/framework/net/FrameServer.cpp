@@ -58,6 +58,9 @@ bool FrameServer::Accept() {
     if (client_ < 0) return false;
     const int one = 1;
     ::setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A client that stops reading makes Send give up at the deadline instead of hanging.
+    const timeval deadline{static_cast<time_t>(Deadline.count()), 0};
+    ::setsockopt(client_, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof deadline);
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     int32_t Port() const { return port_; }
     // Accepts the next connection (closing the previous one); false after the deadline.
     bool Accept();
-    // Writes all bytes (TCP_NODELAY, so small writes leave at once).
+    // Writes all bytes (TCP_NODELAY, so small writes leave at once); false when the client took
+    // nothing for the deadline.
     bool Send(std::span<const uint8_t> bytes);
     // Reads exactly n bytes; none after the deadline or when the client closed first.
     std::optional<Bytes> Receive(size_t n);

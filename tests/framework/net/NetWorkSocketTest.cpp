@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/ContentSettings.h"
-
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "FrameServer.h"
+#include "NetWorkSocketFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -22,51 +20,10 @@ namespace {
 
 using test::Bytes;
 using test::FrameServer;
+using test::Message;
+using test::NetWorkSocketTest;
 using test::PumpUntil;
 using test::ServerFrame;
-
-struct Message {
-    uint16_t number;
-    Bytes payload;
-    bool operator==(const Message&) const = default;
-};
-
-class NetWorkSocketTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ContentSettings::SetFile(TOMB_SOURCE_DIR "/content/settings.json");
-        GameEncryption::AesKey();  // read the setting here, before the peer's thread uses the key
-    }
-    void TearDown() override {
-        subscriptions.clear();
-        EventCenter::Reset();
-        GameEncryption::ResetAesKey();
-        ContentSettings::Reset();
-    }
-
-    // Records every message raised under the decimal ID of `number`.
-    void Listen(uint16_t number) {
-        subscriptions.push_back(EventCenter::Subscribe<uint16_t, Bytes>(
-            std::to_string(number), [this](uint16_t n, const Bytes& payload) { received.push_back({n, payload}); }));
-    }
-
-    void ConnectClient() {
-        ASSERT_TRUE(client.Connect("127.0.0.1", server.Port()));
-        ASSERT_TRUE(server.Accept());
-    }
-
-    bool PumpUntilReceived(size_t count) {
-        return PumpUntil([this] { client.Update(); }, [this, count] { return received.size() >= count; });
-    }
-    bool WaitPending(size_t count) {
-        return PumpUntil([] {}, [this, count] { return client.PendingCount() >= count; });
-    }
-
-    FrameServer server;
-    NetWorkSocket client;
-    std::vector<Message> received;
-    std::vector<Subscription> subscriptions;
-};
 
 TEST_F(NetWorkSocketTest, MessagesAreRaisedUnderTheDecimalTextOfTheirNumber) {
     for (const uint16_t n : {uint16_t{0}, uint16_t{7}, uint16_t{1001}, uint16_t{65535}}) Listen(n);
@@ -131,22 +88,30 @@ TEST_F(NetWorkSocketTest, ACompressedFrameIsInflated) {
     EXPECT_EQ(received[0].payload, payload);
 }
 
-TEST_F(NetWorkSocketTest, AFrameWithABadChecksumIsDroppedAndLogged) {
+TEST_F(NetWorkSocketTest, FramesWithABadChecksumAreDroppedAndTheRestStillDispatched) {
     Listen(4);
     ConnectClient();
     engine::LogCapture log;
     Bytes bad = ServerFrame(4, Bytes{1});
     bad.back() ^= 0x55;
-    Bytes wire = bad;
-    const Bytes good = ServerFrame(4, Bytes{2});
-    wire.insert(wire.end(), good.begin(), good.end());
+    // Three bad frames, then eight good ones: the bad ones neither end the dispatch nor count.
+    Bytes wire;
+    for (int i = 0; i < 3; ++i) wire.insert(wire.end(), bad.begin(), bad.end());
+    for (uint8_t i = 0; i < 8; ++i) {
+        const Bytes good = ServerFrame(4, Bytes{i});
+        wire.insert(wire.end(), good.begin(), good.end());
+    }
     ASSERT_TRUE(server.Send(wire));
-    ASSERT_TRUE(WaitPending(2));
-    client.Update();  // the bad frame ends this frame's dispatching
-    EXPECT_TRUE(received.empty());
-    EXPECT_TRUE(log.HasError("checksum mismatch"));
+    ASSERT_TRUE(WaitPending(11));
     client.Update();
-    EXPECT_EQ(received, (std::vector<Message>{{4, {2}}}));
+    EXPECT_EQ(client.ReceiveCount(), 6);
+    ASSERT_EQ(received.size(), 6u);
+    EXPECT_EQ(received[0], (Message{4, {0}}));
+    EXPECT_TRUE(log.HasError("checksum mismatch"));
+    EXPECT_TRUE(log.HasError("2 more incoming frames dropped in this frame"));
+    EXPECT_EQ(log.Errors().size(), 2u);
+    client.Update();
+    EXPECT_EQ(received.size(), 8u);
 }
 
 TEST_F(NetWorkSocketTest, ShortAndUndecipherableFramesAreDroppedAndLogged) {

@@ -1,0 +1,70 @@
+// KeyScript's refusals: times that are not finite, folders and unreadable paths.
+#include "engine/core/KeyScript.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "TempFolder.h"
+
+namespace engine {
+namespace {
+
+struct BadTime {
+    const char* name;
+    const char* text;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadTime& c, std::ostream* os) { *os << c.name; }
+
+class KeyScriptBadTime : public ::testing::TestWithParam<BadTime> {};
+
+TEST_P(KeyScriptBadTime, IsRefusedWithItsLineNumber) {
+    // The bad time sits on the third line, after a comment and a good line.
+    const std::string text = std::string("# warm-up\n0.5 Escape\n") + GetParam().text + " Escape\n4 A\n";
+    std::string error;
+    EXPECT_FALSE(KeyScript::Parse(text, &error));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().text), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, KeyScriptBadTime,
+                         ::testing::Values(BadTime{"Nan", "nan"}, BadTime{"UpperNan", "NAN"}, BadTime{"Inf", "inf"},
+                                           BadTime{"Infinity", "infinity"}, BadTime{"NegativeInf", "-inf"},
+                                           BadTime{"Overflow", "1e999"}),
+                         [](const ::testing::TestParamInfo<BadTime>& info) { return std::string(info.param.name); });
+
+TEST(KeyScript, LargeFiniteTimesAreKept) {
+    std::string error;
+    const auto script = KeyScript::Parse("1e300 Escape\n0 A\n", &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->events().size(), 2u);
+    EXPECT_EQ(script->events()[0].at, 0.0);
+    EXPECT_EQ(script->events()[1].at, 1e300);
+}
+
+TEST(KeyScript, LoadRefusesAFolder) {
+    tomb::testing::TempFolder folder("keyscript");
+    std::string error;
+    EXPECT_FALSE(KeyScript::Load(folder.path().string(), &error));
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
+
+TEST(KeyScript, LoadReadsAFileAndRefusesAMissingOne) {
+    tomb::testing::TempFolder folder("keyscript");
+    const std::string path = (folder.path() / "taps.script").string();
+    std::ofstream(path) << "1 Escape\n2 tap UIRoot/Canvas/Windows/Main UI/Start\n";
+    std::string error;
+    const auto script = KeyScript::Load(path, &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->events().size(), 2u);
+    EXPECT_EQ(script->events()[1].widget, "UIRoot/Canvas/Windows/Main UI/Start");
+    EXPECT_FALSE(KeyScript::Load((folder.path() / "missing.script").string(), &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine
