@@ -1,7 +1,7 @@
 // One frame of 200 agents under their controllers against hand-written float accumulators doing
 // the same work: each agent releases a skill whose chain is one 1 s time action (released again
 // as soon as it ends) and carries two buffs ticking every 0.1 s. Goal: the controllers within 2x
-// of the hand-written frame.
+// of the hand-written frame (docs/framework/actor.md has the figures).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "framework/actor/AgentCtrlList.h"
+#include "framework/actor/Buff.h"
+#include "framework/actor/BuffCtrl.h"
+#include "framework/actor/IBuffObject.h"
 #include "framework/actor/IActiveSkill.h"
 #include "framework/actor/ISkillObject.h"
 #include "framework/actor/Skill.h"
@@ -27,6 +30,7 @@ constexpr float kSkillTime = 1.0f;
 constexpr float kBuffInterval = 0.1f;
 
 int64_t g_releases = 0;
+int64_t g_ticks = 0;
 
 // A skill of one time action.
 class WaitSkill : public Module::Skill, public Module::IActiveSkill {
@@ -41,14 +45,33 @@ protected:
     void OnReleaseEnd(bool) override { ++g_releases; }
 };
 
-// A monster-like owner: alive, silent, on a fixed frame time.
-class BenchAgent : public virtual Module::ISkillObject {
+// Two buff kinds that count their ticks.
+class BurnBuff : public Module::Buff {
+public:
+    static constexpr std::string_view buffName = "Burn";
+    std::string_view name() const override { return buffName; }
+    void OnInterval(int32_t) override { ++g_ticks; }
+};
+
+class SlowBuff : public Module::Buff {
+public:
+    static constexpr std::string_view buffName = "Slow";
+    std::string_view name() const override { return buffName; }
+    void OnInterval(int32_t) override { ++g_ticks; }
+};
+
+// A monster-like owner: alive, silent, on a fixed frame time; a skill controller and a buff
+// controller with two lasting buffs.
+class BenchAgent : public virtual Module::ISkillObject, public virtual Module::IBuffObject {
 public:
     BenchAgent() {
-        skills = &ctrls.Add(std::make_unique<Module::SkillCtrl>(*this));
+        skills = &ctrls.Add(std::make_unique<Module::SkillCtrl>(static_cast<Module::ISkillObject&>(*this)));
+        auto& buffs = ctrls.Add(std::make_unique<Module::BuffCtrl>(static_cast<Module::IBuffObject&>(*this)));
         ctrls.OnCreat();
         ctrls.OnTransform(0);
         ctrls.OnBorn();
+        buffs.AddBuff<BurnBuff>(BurnBuff::buffName, Module::BuffType::Independent, 1);
+        buffs.AddBuff<SlowBuff>(SlowBuff::buffName, Module::BuffType::Independent, 1);
     }
     ~BenchAgent() override { ctrls.Clear(); }
 
@@ -81,6 +104,12 @@ public:
     Module::IActiveSkill* RefreshReadySkill() override {
         return dynamic_cast<Module::IActiveSkill*>(skills->allSkill().front().get());
     }
+    engine::Ref<engine::Transform> transform() const override { return nullptr; }
+    int32_t GetMaxBuffLayer(Module::Buff&) override { return 1; }
+    float GetBuffTotalTime(Module::Buff&) override { return 1e6f; }
+    std::vector<float> GetBuffInterval(Module::Buff&) override { return {kBuffInterval}; }
+    void OnAddBuff(Module::Buff&) override {}
+    void OnRemoveBuff(Module::Buff&) override {}
 
 private:
     Module::AgentCtrlList ctrls;
@@ -97,12 +126,20 @@ struct PlainSkill {
     std::function<void(bool)> onEnd;
 };
 
+struct PlainBuff {
+    float time = 0;
+    float nextTick = kBuffInterval;
+    std::function<void()> onTick;
+};
+
 struct PlainAgent {
     PlainSkill skill;
+    PlainBuff buffs[2];
 
     PlainAgent() {
         skill.onProgress = [](float p) { benchmark::DoNotOptimize(p); };
         skill.onEnd = [](bool) { ++g_releases; };
+        for (PlainBuff& buff : buffs) buff.onTick = [] { ++g_ticks; };
     }
 
     void Frame() {
@@ -118,6 +155,13 @@ struct PlainAgent {
             skill.busy = true;
             skill.time = 0;
         }
+        for (PlainBuff& buff : buffs) {
+            buff.time += kFrame;
+            if (buff.time >= buff.nextTick) {
+                buff.nextTick += kBuffInterval;
+                buff.onTick();
+            }
+        }
     }
 };
 
@@ -125,11 +169,13 @@ void BM_AgentsHandWritten(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainAgent>> agents;
     for (int i = 0; i < kAgents; ++i) agents.push_back(std::make_unique<PlainAgent>());
     g_releases = 0;
+    g_ticks = 0;
     for (auto _ : state) {
         for (auto& agent : agents) agent->Frame();
         benchmark::ClobberMemory();
     }
     state.counters["releases/s"] = benchmark::Counter(static_cast<double>(g_releases), benchmark::Counter::kIsRate);
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(g_ticks), benchmark::Counter::kIsRate);
 }
 
 void BM_AgentsControllers(benchmark::State& state) {
@@ -138,11 +184,13 @@ void BM_AgentsControllers(benchmark::State& state) {
     std::vector<std::unique_ptr<BenchAgent>> agents;
     for (int i = 0; i < kAgents; ++i) agents.push_back(std::make_unique<BenchAgent>());
     g_releases = 0;
+    g_ticks = 0;
     for (auto _ : state) {
         for (auto& agent : agents) agent->Frame();
         Module::Clock::Update();
     }
     state.counters["releases/s"] = benchmark::Counter(static_cast<double>(g_releases), benchmark::Counter::kIsRate);
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(g_ticks), benchmark::Counter::kIsRate);
     agents.clear();
     Module::Clock::KillAll();
 }
