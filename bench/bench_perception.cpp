@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -27,13 +28,10 @@ constexpr int kTargets = 8;
 constexpr int kBoxes = 1000;
 constexpr uint32_t kMask = 1u << 9;
 
-struct Lcg {
-    uint32_t state = 12345;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+// A fixed seed: every run sees the same scene.
+struct Random {
+    std::minstd_rand engine{12345};
+    float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
 };
 
 // An eye whose pass the benchmark runs itself.
@@ -69,7 +67,7 @@ Scene& Shared() {
         Scene s;
         engine::Time::SetFixedDeltaTime(0.0f);
         s.world = std::make_unique<engine::World>();
-        Lcg random;
+        Random random;
         for (int i = 0; i < kBoxes; ++i) {
             engine::SceneObject* o = s.world->CreateObject("Box");
             o->SetLayer(9);

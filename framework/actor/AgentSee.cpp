@@ -1,8 +1,10 @@
 #include "framework/actor/AgentSee.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 
 namespace Module {
@@ -17,6 +19,14 @@ std::vector<ISensorTarget*>& Targets() {
 }
 
 }  // namespace
+
+bool AgentSee::WithinFlatAngle(Vector3 toTarget, const Pose& pose) {
+    const Vector3 flat{toTarget.x, 0, toTarget.z};
+    // As Vector3::Angle: no direction (straight above or below) is an angle of 0.
+    const float lengths = std::sqrt(flat.sqrMagnitude() * pose.forward.sqrMagnitude());
+    if (lengths < engine::Mathf::kZeroSqrLength) return true;
+    return Vector3::Dot(flat, pose.forward) >= pose.cosHalfAngle * lengths;
+}
 
 AgentSee::AgentSee() { SetExecutionOrder(kExecutionOrder); }
 
@@ -64,7 +74,7 @@ void AgentSee::Update() {
 
 AgentSee::Pose AgentSee::Prepare() {
     const engine::Transform& eye = *transform();
-    const Pose pose{eye.position(), eye.forward()};
+    const Pose pose{eye.position(), eye.forward(), std::cos(viewAngle * 0.5f * engine::Mathf::Deg2Rad)};
     if (Has(seeType, EyeSeeType::Cone)) {
         RefreshCornors(viewDistance);
         view.BuildPlanes(pose.position);
@@ -81,10 +91,7 @@ bool AgentSee::Sees(ISensorTarget* tar, const Pose& pose) {
     const Vector3 toTarget = t - pose.position;
     const float d = toTarget.magnitude();
     bool inside = true;
-    if (Has(seeType, EyeSeeType::Distance)) {
-        const Vector3 flat{toTarget.x, 0, toTarget.z};
-        inside = Vector3::Angle(flat, pose.forward) <= viewAngle * 0.5f && d <= viewDistance;
-    }
+    if (Has(seeType, EyeSeeType::Distance)) inside = d <= viewDistance && WithinFlatAngle(toTarget, pose);
     if (Has(seeType, EyeSeeType::Cone)) inside = view.Inside(t) && inside;
     if (!inside) return false;
     if (engine::Physics::Raycast(pose.position, toTarget, d, layerMask)) return false;

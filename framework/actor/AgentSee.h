@@ -78,9 +78,12 @@ private:
     struct Pose {
         engine::Vector3 position;
         engine::Vector3 forward;
+        float cosHalfAngle;  // the flat test compares cosines: the same order as the angles
     };
     // Reads the pose and, with the cone test, rebuilds the pyramid from it.
     Pose Prepare();
+    // The flat angle to the target within viewAngle / 2.
+    static bool WithinFlatAngle(engine::Vector3 toTarget, const Pose& pose);
     // The sight test against a prepared pose.
     bool Sees(ISensorTarget* tar, const Pose& pose);
     void DropView();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MoveTestOwner.h"
+#include "engine/core/Gizmos.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavTestMeshes.h"
@@ -230,6 +231,22 @@ TEST_F(NavMoveCtrlTest, PauseStandsTheAgentAndDestroyLeavesTheStationEvent) {
     EXPECT_EQ(owner->switched.Count(), 1u);
     ctrl.OnDestroy();
     EXPECT_TRUE(owner->switched.Empty());
+}
+
+TEST_F(NavMoveCtrlTest, GizmosMarkThePathsCornersAfterTheFirst) {
+    nav().AddData(engine::testing::TwoRooms().Build());
+    NavMoveCtrl& ctrl = Make({2, 0, 1});
+    ASSERT_TRUE(ctrl.MoveTo({20, 0, 1}, Record()));
+    ASSERT_EQ(owner->agent->path().corners().size(), 4u);
+    engine::Gizmos::Clear();
+    ctrl.OnDrawGizmos();
+    const auto& lines = engine::Gizmos::lines();
+    ASSERT_EQ(lines.size() % 3, 0u);  // three spheres of equal segment counts
+    const size_t perSphere = lines.size() / 3;
+    EXPECT_EQ(lines.front().color, (engine::Color{1, 0.92f, 0.016f, 1}));
+    EXPECT_EQ(lines.back().color, engine::Color::green());
+    EXPECT_NEAR(Vector3::Distance(lines[2 * perSphere].start, {20, 0, 1}), 0.2f, 1e-4f);
+    engine::Gizmos::Clear();
 }
 
 }  // namespace
