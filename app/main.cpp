@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "DataFolder.h"
 #include "Narrator.h"
 #include "RunnerOptions.h"
 #include "engine/core/Application.h"
@@ -42,6 +43,12 @@ int BadArguments(const std::string& message) {
     return 2;
 }
 
+// A start that cannot work: one line naming the cause.
+int Refused(const std::string& message) {
+    std::fprintf(stderr, "tombgame: %s\n", message.c_str());
+    return tomb::DataFolder::RefusedStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,19 +80,22 @@ int main(int argc, char** argv) {
             logFile.flush();
         });
     }
-    {
-        const std::filesystem::path dataDir =
-            options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec || !std::filesystem::is_directory(dataDir))
-            return BadArguments("cannot use the data folder '" + dataDir.string() + "'");
-        engine::Paths::SetPersistentData(dataDir);
-    }
     // The content of the source tree and what the build made of it.
     engine::Paths::SetContent(TOMB_CONTENT_DIR);
     engine::Paths::SetPackagedData(TOMB_PACKAGED_DIR);
     Module::ContentSettings::SetFile(std::filesystem::path(TOMB_CONTENT_DIR) / "settings.json");
+    // Nothing in the data folder is touched before the start is known to work, and one runner at
+    // a time plays on it; the lock is held until the process ends.
+    std::unique_ptr<tomb::DataFolder> dataFolder;
+    {
+        const std::filesystem::path dataDir =
+            options->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options->dataDir);
+        if (!tomb::DataFolder::CheckStart(&error)) return Refused(error);
+        bool inUse = false;
+        dataFolder = tomb::DataFolder::Lock(dataDir, &error, &inUse);
+        if (!dataFolder) return inUse ? Refused(error) : BadArguments(error);
+        engine::Paths::SetPersistentData(dataDir);
+    }
 
     // The world first: it starts the clock and the input afresh.
     engine::World world;

@@ -4,11 +4,13 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
+#include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/actor/AgentSensor.h"
@@ -27,6 +29,8 @@ void GameBoot::RegisterComponents() {
     engine::RegisterAnimationComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterNavigationComponents();
+    engine::RegisterBehaviourComponents();
+    engine::RegisterRenderComponents();
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ void World::Step(float dt) {
     Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
     animators_->Update();                             // 8b. animators
     RunLateUpdates();                                 // 9. late hooks
+    Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
     endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
     FlushDestroyed();                                 // 11. deferred destruction, memory freed
     Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
@@ -375,6 +377,16 @@ void World::DestroyComponentNow(Component* c) {
 void World::Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
     pendingDestroy_.push_back(object->Id());
+}
+
+// Whether the component, its object or one above it waits in the deferred-destruction list.
+bool World::DestroyRequested(const Component* component) const {
+    for (const ObjectId id : pendingDestroy_) {
+        if (id == component->Id()) return true;
+        for (const Transform* t = component->transform(); t; t = t->parent())
+            if (t->gameObject()->Id() == id) return true;
+    }
+    return false;
 }
 
 void World::DestroyImmediate(Object* object) {

@@ -22,6 +22,8 @@
 //   8b. animators    the world's AnimatorSystem (engine/animation): each active animator moves, in
 //                    creation order, after the agents' moves
 //   9. late updates  LateUpdate in execution order
+//      visibility    Renderer::UpdateVisibility: renderers against the enabled cameras' views;
+//                    changes reach the objects' IVisibilityHandler components
 //  10. end of frame  EndOfFrame waits resume
 //  11. destruction   deferred Destroy takes effect; memory of everything destroyed is freed
 #include <cstdint>
@@ -89,6 +91,14 @@ public:
     void Destroy(Object* object);
     // Destruction now: OnDisable, OnDestroy, handles read none; memory freed at the frame's end.
     void DestroyImmediate(Object* object);
+    // True while the component's destruction (or its object's, or an ancestor's) was asked for
+    // and has not finished yet.
+    bool DestroyPending(const Component* component) const {
+        if (component->destroying_ || component->object_->destroying_) return true;
+        return !pendingDestroy_.empty() && DestroyRequested(component);
+    }
+    // Deferred destructions asked for since the last flush (it only grows within a frame).
+    size_t pendingDestroyCount() const { return pendingDestroy_.size(); }
     // An active object by path: "Name" anywhere, "Root/Child" (or "/Root/Child") from a root,
     // in every loaded scene and then the keep-alive one.
     SceneObject* Find(std::string_view path) const;
@@ -131,6 +141,8 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class ConstructionScope;
+
+    bool DestroyRequested(const Component* component) const;
 
     // Frame phases.
     void RunFixedSteps();

@@ -1,6 +1,9 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -28,27 +31,81 @@ std::optional<float> FloatFromText(const std::string& s) {
     return v;
 }
 
+// A stored integer: a number in range as it is; one outside the 32-bit range saturates at its
+// end (a fraction is cut towards zero). None for anything else.
+std::optional<int32_t> IntFromJson(const nlohmann::json& v) {
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        return u > static_cast<uint64_t>(Max) ? Max : static_cast<int32_t>(u);
+    }
+    if (v.is_number_integer()) return static_cast<int32_t>(std::clamp<int64_t>(v.get<int64_t>(), Min, Max));
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isnan(d)) return std::nullopt;
+        if (d >= static_cast<double>(Max)) return Max;
+        if (d <= static_cast<double>(Min)) return Min;
+        return static_cast<int32_t>(d);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void PrefsStore::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    try {
-        if (!std::filesystem::is_regular_file(file_)) throw std::runtime_error("not a file");
-        std::ifstream in(file_, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != FormatTag) throw std::runtime_error("bad format");
-        for (const auto& [k, v] : doc.at("ints").items()) values_[k] = v.get<int32_t>();
-        for (const auto& [k, v] : doc.at("floats").items())
-            if (auto f = FloatFromText(v.get<std::string>())) values_[k] = *f;
-        for (const auto& [k, v] : doc.at("strings").items()) values_[k] = v.get<std::string>();
-    } catch (const std::exception&) {
-        values_.clear();
-        Log::Error("Prefs: unreadable preference file " + file_.string() + ", starting empty");
+    const auto status = std::filesystem::status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        // Not a file (a folder, say) or not reachable: nothing is read and nothing moved; the
+        // store starts empty and its writes report why they fail.
+        Log::Error("Prefs: cannot read " + file_.string() + ": " + (ec ? ec.message() : std::string("not a file")) +
+                   "; starting empty");
+        return;
     }
+    std::string text;
+    {
+        std::ifstream in(file_, std::ios::binary);
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in || in.bad()) {
+            Log::Error("Prefs: cannot read " + file_.string() + "; starting empty");
+            return;
+        }
+    }
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    const auto section = [&doc](const char* name) -> const nlohmann::json* {
+        auto it = doc.find(name);
+        return it != doc.end() && it->is_object() ? &*it : nullptr;
+    };
+    if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != FormatTag || !section("ints") ||
+        !section("floats") || !section("strings")) {
+        std::string error;
+        const auto aside = AtomicFile::MoveAside(file_, "corrupt", &error);
+        Log::Error("Prefs: " + file_.string() + " is not a preference store; " +
+                   (aside ? "kept as " + aside->filename().string() : error) + ", starting empty");
+        return;
+    }
+    // A value of the wrong type drops that key alone.
+    std::string dropped;
+    const auto drop = [&dropped](const std::string& key) { dropped += (dropped.empty() ? "" : ", ") + key; };
+    for (const auto& [k, v] : section("ints")->items()) {
+        if (auto i = IntFromJson(v)) values_[k] = *i;
+        else drop(k);
+    }
+    for (const auto& [k, v] : section("floats")->items()) {
+        std::optional<float> f;
+        if (v.is_string()) f = FloatFromText(v.get<std::string>());
+        if (f) values_[k] = *f;
+        else drop(k);
+    }
+    for (const auto& [k, v] : section("strings")->items()) {
+        if (v.is_string()) values_[k] = v.get<std::string>();
+        else drop(k);
+    }
+    if (!dropped.empty()) Log::Error("Prefs: " + file_.string() + ": values of the wrong type dropped: " + dropped);
 }
 
 void PrefsStore::Put(std::string_view key, Value value) {
@@ -122,9 +179,12 @@ bool PrefsStore::Save() {
 
     std::string error;
     if (!AtomicFile::Write(file_, text, &error, beforeRename_)) {
-        Log::Error("Prefs: " + error);
+        // Logged when a run of failures starts; the store stays dirty and the next flush tries again.
+        if (failedWrites_++ == 0) Log::Error("Prefs: the preference store is not written: " + error);
         return false;
     }
+    if (failedWrites_ > 0) Log::Info("Prefs: " + file_.string() + " written after " + std::to_string(failedWrites_) + " failed tries");
+    failedWrites_ = 0;
     dirty_ = false;
     return true;
 }
@@ -134,8 +194,8 @@ bool PrefsStore::FlushIfDirty() { return dirty_ ? Save() : true; }
 void PrefsStore::BlockWrites() { writesBlocked_ = true; }
 
 bool PrefsStore::RemoveFile() {
+    AtomicFile::RemoveLeftovers(file_);
     std::error_code ec;
-    std::filesystem::remove(AtomicFile::TemporaryPath(file_), ec);
     const bool removed = std::filesystem::remove(file_, ec);
     if (ec) Log::Error("Prefs: cannot delete " + file_.string() + ": " + ec.message());
     return !ec && removed;

@@ -7,6 +7,12 @@
 // When the file is written: the frame loop calls Prefs::FlushIfDirty() at the end of every frame
 // (it writes only when something changed in that frame), and Prefs::Save() on pause and on
 // quit. Reading a key as the wrong type gives the default.
+//
+// Reading: a file that is not a preference store is moved aside (prefs.json.corrupt-<UTC time>)
+// and the store starts empty; one stored value of the wrong type drops that key alone; integers
+// outside the 32-bit range saturate. A file that cannot be read (a folder at its path, an I/O
+// error) is logged and the store starts empty. A failed write is logged when a run of failures
+// starts, with the file and the reason.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,8 +28,8 @@ class PrefsStore {
 public:
     using Value = std::variant<int32_t, float, std::string>;
 
-    // Opens the store kept in `file` (reads it when it exists; a damaged file is logged and
-    // the store starts empty). A temporary file left by an interrupted write is ignored.
+    // Opens the store kept in `file` (reads it when it exists; see above for damaged files).
+    // Temporary files left by interrupted writes are ignored.
     explicit PrefsStore(std::filesystem::path file);
 
     void SetInt(std::string_view key, int32_t value);
@@ -49,7 +55,7 @@ public:
     // and nothing may be written back before the process ends. There is no way back.
     void BlockWrites();
     bool writesBlocked() const { return writesBlocked_; }
-    // Deletes the file (and a leftover temporary file); the values in memory stay. True when the
+    // Deletes the file (and leftover temporary files); the values in memory stay. True when the
     // file existed and was deleted.
     bool RemoveFile();
     const std::filesystem::path& File() const { return file_; }
@@ -67,6 +73,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool writesBlocked_ = false;
+    int failedWrites_ = 0;  // consecutive failed writes
     std::function<void(const std::filesystem::path&)> beforeRename_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +48,55 @@ void Load(State& state) {
     }
 }
 
+// The file's text, or none with the reason.
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        why = "there is no file " + path.string();
+        return std::nullopt;
+    }
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        why = path.string() + " is not a readable file" + (ec ? ": " + ec.message() : std::string());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad()) {
+        why = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
+
+bool ContentSettings::Check(std::string* error) {
+    std::string why;
+    const std::filesystem::path path = FilePath();
+    const auto fail = [&](std::string text) {
+        if (error != nullptr) *error = "the content settings are unusable: " + text;
+        return false;
+    };
+    const std::optional<std::string> text = ReadText(path, why);
+    if (!text) return fail(why);
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) return fail(path.string() + " is empty");
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) return fail(path.string() + " is not valid JSON");
+    if (!json.is_object()) return fail(path.string() + " is not a JSON object");
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) return fail("the setting \"" + key + "\" in " + path.string() + " is not a text");
+    }
+    for (std::string_view key : Required) {
+        std::optional<std::string> value;
+        if (const char* env = std::getenv(EnvironmentName(key).c_str()); env != nullptr) value = env;
+        else if (auto it = json.find(std::string(key)); it != json.end()) value = it->get<std::string>();
+        if (!value) return fail("the setting \"" + std::string(key) + "\" is not set");
+        if (value->empty()) return fail("the setting \"" + std::string(key) + "\" is empty");
+    }
+    return true;
+}
 
 std::string ContentSettings::EnvironmentName(std::string_view key) { return "TOMB_SETTING_" + std::string(key); }
 

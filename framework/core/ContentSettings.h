@@ -20,6 +20,15 @@ public:
     // (with an error logged that names the key only) when neither has it.
     static std::optional<std::string> GetText(std::string_view key);
 
+    // The settings every start needs: the three above.
+    static constexpr std::string_view Required[] = {SqlPassword, SaveKeySuffix, DeviceSalt};
+
+    // Checks the settings before a start uses them: the file can be read, holds a JSON object
+    // whose values are all texts, and every Required setting is set (by the file or the
+    // environment) and not empty. False when not, with `error` naming the cause in one line
+    // (never a value); nothing is logged.
+    static bool Check(std::string* error);
+
     // The settings file: engine::Paths::Content() / "settings.json" unless SetFile chose another.
     static std::filesystem::path FilePath();
     // Reads settings from `file` from now on (tools, tests).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/Prefs.h"
@@ -33,12 +34,13 @@ void StopWriters() {
     SqlData::BlockWrites(SqlData::PlayerDbName);
 }
 
+// The save file and every copy of it moved aside.
 void DeleteSaveFile() {
     LocalSave::DeleteFile();
-    std::filesystem::path aside = engine::Paths::PersistentData() / LocalSave::savePath;
-    aside += LocalSaveFile::CorruptSuffix;
-    std::error_code ignored;
-    std::filesystem::remove(aside, ignored);
+    for (const std::filesystem::path& aside : engine::AtomicFile::MovedAside(engine::Paths::PersistentData() / LocalSave::savePath)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(aside, ignored);
+    }
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 // Order: first every writer stops for good (the wiping state): the preference store's flushes,
 // the save-file tick and every player-table service write nothing, and "Data.db" cannot be
 // opened again. Then the preferences (memory and "prefs.json"), "Data.db" with its "-journal",
-// "-wal" and "-shm" companions, and "SaveData" are deleted, leftover temporary copies and a
-// moved-aside "SaveData.corrupt" included. Then the message "提醒" / "请重新启动游戏" with the
-// one option "确定" is shown, whose confirmation quits (engine::Application::Quit). No frame can
-// write anything back between the deletion and the quit.
+// "-wal" and "-shm" companions, and "SaveData" are deleted, leftover temporary copies and every
+// copy of "SaveData" moved aside ("SaveData.corrupt-...", "SaveData.unread-...") included. Then
+// the message "提醒" / "请重新启动游戏" with the one option "确定" is shown, whose confirmation
+// quits (engine::Application::Quit). No frame can write anything back between the deletion and
+// the quit.
 //
 // The caller (the main menu, after its confirmation) switches the window manager's back key off
 // and closes the confirmation before calling Execute.

@@ -3,6 +3,7 @@
 // order during start-up, hands out table services, and keeps the id-type rule and the common
 // values.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,16 @@ public:
     // The start-up step form: Init, then the process is marked complete.
     AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
     void InitData();
-    // Opens "Config.db" read-only and "Data.db" read-write-create, each unless already open.
+    // Opens "Config.db" read-only and "Data.db" read-write-create, each unless already open. The
+    // two key derivations run at once (Config.db on a worker thread, Data.db on this one); the
+    // connections are used on this thread only afterwards, and every log line is written here,
+    // Config.db's first.
+    //
+    // A "Data.db" that exists but is no sound database (empty, not a database under the
+    // passphrase that opens Config.db, or failing its structure check) is moved aside under a
+    // new name (Data.db.corrupt-<UTC time>, with its journal files), said so in the error log,
+    // and the player database starts again from the packaged copy: a first start. It is judged
+    // only when Config.db opened with the same passphrase.
     void InitDb();
     // Register the player tables, then the configuration tables, in their fixed order (a table
     // already registered is left as it is).
@@ -61,8 +71,20 @@ public:
 
     // Closes the player connection and deletes the working "Data.db".
     void DeleteData();
-    // Closes and releases the configuration connection, then the player connection.
-    void Dispose() override;
+    // Closes and releases the configuration connection, then the player connection. An operation
+    // of its own, called directly: the singleton's virtual Dispose (forget the instance) stays as
+    // it is for a caller holding a Singleton<DataMgr>.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+    void Dispose() const;
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
+    // The "Data.db" moved aside by the last InitDb of this process, or empty.
+    static const std::filesystem::path& quarantined() { return QuarantineSlot(); }
 
     static const std::shared_ptr<SqlConnection>& config() { return ConfigSlot(); }
     static const std::shared_ptr<SqlConnection>& player() { return PlayerSlot(); }
@@ -70,7 +92,7 @@ public:
 private:
     static std::shared_ptr<SqlConnection>& ConfigSlot();
     static std::shared_ptr<SqlConnection>& PlayerSlot();
-    static void Open(std::shared_ptr<SqlConnection>& slot, std::string_view dbName, int32_t flag);
+    static std::filesystem::path& QuarantineSlot();
 };
 
 }  // namespace Module

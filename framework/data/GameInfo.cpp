@@ -1,5 +1,6 @@
 #include "framework/data/GameInfo.h"
 
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -12,7 +13,8 @@
 namespace Module {
 namespace {
 
-// Inserts a row with every column at its default when the registered table has none.
+// Inserts a row with every column at its default when the registered table has none (checked
+// again inside the write transaction).
 template <class T>
 void EnsureFirstRow() {
     SqlService<T>* service = nullptr;
@@ -20,8 +22,11 @@ void EnsureFirstRow() {
         GameDebug::LogErrorFormat("GameInfo: {0} is not registered", T::Layout().TableName());
         return;
     }
-    if (service->tableList().empty()) service->Insert(std::make_shared<T>());
+    if (service->tableList().empty()) service->InsertFirst(std::make_shared<T>());
 }
+
+// One more, saturating: a counter at its largest value stays there.
+int32_t Next(int32_t count) { return count == std::numeric_limits<int32_t>::max() ? count : count + 1; }
 
 std::shared_ptr<PlayerSaveData> FirstPlayerRow() {
     SqlService<PlayerSaveData>* service = nullptr;
@@ -33,7 +38,7 @@ std::shared_ptr<PlayerSaveData> FirstPlayerRow() {
 
 AsyncLoadProcessPtr GameInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
-    LocalFileMgr::SetInt(EnterGameCountKey, enterGameCount() + 1);
+    LocalFileMgr::SetInt(EnterGameCountKey, Next(enterGameCount()));
     EnsureFirstRow<PlayerSaveData>();
     EnsureFirstRow<PlayerSvaeDataAdd>();
     RecordLogin();
@@ -42,15 +47,15 @@ AsyncLoadProcessPtr GameInfo::Init(AsyncLoadProcessPtr process) {
 }
 
 void GameInfo::RecordLogin() {
-    SetLoginCount(LoginCount() + 1);
+    SetLoginCount(Next(LoginCount()));
     const DateTime last = LoginTime();
     const DateTime now = DateTime::Now();
     SetLoginTime(now);
     const bool newDay = ExtendUtil::IsNewDay(now, last);
     const TimeSpan elapsed = now - last;
     if (newDay) {
-        SetContinueLoginDay(elapsed.TotalDays() <= 1.0 ? ContinueLoginDay() + 1 : 1);
-        SetLoginDay(LoginDay() + 1);
+        SetContinueLoginDay(elapsed.TotalDays() <= 1.0 ? Next(ContinueLoginDay()) : 1);
+        SetLoginDay(Next(LoginDay()));
         if (LoginDay() == 3) AnalyticsEvent::SendEvent(AnalyticsType::ThreeDay, {}, true);
     }
     if (!onLogin().Empty()) engine::Guarded("GameInfo.onLogin", [&] { onLogin().Invoke(newDay, elapsed); });

@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,25 @@ std::string JoinList(const std::vector<std::string>& items) {
     return list;
 }
 
+// True when `text` is sound ciphertext whose first block does not open under `key` as the start
+// of a save file does ("[{\"group\":" or the whole empty list "[]"): the file was written under
+// another key rather than damaged. ECB enciphers blocks alone, so the first block is deciphered
+// by itself, followed by the enciphered block of pure padding.
+bool WrittenUnderAnotherKey(std::string_view text, std::string_view key) {
+    const auto cipher = EncryptionHelper::Base64Decode(text);
+    if (!cipher || cipher->empty() || cipher->size() % 16 != 0) return false;
+    const std::span<const uint8_t> keyBytes(reinterpret_cast<const uint8_t*>(key.data()), key.size());
+    const auto padding = EncryptionHelper::AesEncryptBytes({}, keyBytes);
+    if (!padding || padding->size() != 16) return false;
+    std::vector<uint8_t> probe(cipher->begin(), cipher->begin() + 16);
+    probe.insert(probe.end(), padding->begin(), padding->end());
+    const auto plain = EncryptionHelper::AesDecryptBytes(probe, keyBytes);
+    if (!plain || plain->size() != 16) return true;
+    const std::string first(plain->begin(), plain->end());
+    static const std::string EmptyList = "[]" + std::string(14, '\x0e');
+    return first.rfind("[{\"group\":", 0) != 0 && first != EmptyList;
+}
+
 // A member text of an entry: a missing member or null reads as empty; another type is damage.
 bool MemberText(const Json& item, const char* name, std::string& out) {
     auto it = item.find(name);
@@ -114,12 +134,17 @@ void LocalSaveFile::InitLocalFile(std::string_view name) {
 
 void LocalSaveFile::Read() {
     std::error_code error;
-    if (!std::filesystem::exists(m_filePath, error)) return;
-    std::ifstream in(m_filePath, std::ios::binary);
+    const auto status = std::filesystem::symlink_status(m_filePath, error);
+    if (status.type() == std::filesystem::file_type::not_found) return;
     std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || in.bad()) {
-        MoveAside("it cannot be read");
+    bool read = !error && status.type() == std::filesystem::file_type::regular;
+    if (read) {
+        std::ifstream in(m_filePath, std::ios::binary);
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        read = in && !in.bad();
+    }
+    if (!read) {
+        Hold("it cannot be read (" + (error ? error.message() : std::string("not a readable file")) + ")");
         return;
     }
     const std::optional<std::string> key = FileKey();
@@ -130,13 +155,18 @@ void LocalSaveFile::Read() {
         return;
     }
     const std::optional<std::string> json = EncryptionHelper::AesDecrypt(text, *key);
-    if (!json) {
-        MoveAside("it does not decrypt (damaged, or written under another player id)");
+    if (!json && WrittenUnderAnotherKey(text, *key)) {
+        Hold("it was written under another key: the save-key setting, the device hash or the player's database changed");
         return;
     }
-    std::optional<std::vector<LocalSaveInfo>> info = Parse(*json);
+    std::optional<std::vector<LocalSaveInfo>> info;
+    if (json) info = Parse(*json);
     if (!info) {
-        MoveAside("it is not a list of entries");
+        const char* why = json ? "it is not a list of entries" : "it does not decrypt: damaged";
+        // The player id is new in this start: the file may belong to the player whose database
+        // was lost, so it is not condemned.
+        if (PlayerInfo::isNewPlayer()) Hold(std::string(why) + ", and the player id is new in this start");
+        else MoveAside(why);
         return;
     }
     m_info = std::move(*info);
@@ -155,18 +185,38 @@ void LocalSaveFile::ReadUnderChanges() {
     }
 }
 
+void LocalSaveFile::Hold(const std::string& why) {
+    m_held = true;
+    GameDebug::LogErrorFormat("LocalSaveFile: {0} is not read: {1}; it is kept as it is, starting with no entries, "
+                              "and moved aside before the first write of this run",
+                              m_name, why);
+}
+
 void LocalSaveFile::MoveAside(std::string_view why) {
-    std::filesystem::path aside = m_filePath;
-    aside += CorruptSuffix;
-    std::error_code error;
-    std::filesystem::rename(m_filePath, aside, error);
-    if (error) {
-        GameDebug::LogErrorFormat("LocalSaveFile: {0} is unusable ({1}) and cannot be moved aside: {2}", m_name, why,
-                                  error.message());
+    std::string error;
+    const auto aside = engine::AtomicFile::MoveAside(m_filePath, CorruptTag, &error);
+    if (!aside) {
+        GameDebug::LogErrorFormat("LocalSaveFile: {0} is unusable ({1}) and cannot be moved aside: {2}", m_name, why, error);
+        // Not written over: it stays held.
+        m_held = true;
     } else {
         GameDebug::LogErrorFormat("LocalSaveFile: {0} is unusable ({1}); kept as {2}, starting with no entries", m_name,
-                                  why, aside.filename().string());
+                                  why, aside->filename().string());
     }
+}
+
+bool LocalSaveFile::ReleaseHeld(std::string& error) {
+    if (!m_held) return true;
+    const auto aside = engine::AtomicFile::MoveAside(m_filePath, UnreadTag, &error);
+    if (!aside) {
+        std::error_code ec;
+        if (std::filesystem::symlink_status(m_filePath, ec).type() != std::filesystem::file_type::not_found) return false;
+    } else {
+        GameDebug::LogErrorFormat("LocalSaveFile: {0}, which could not be read, is kept as {1}", m_name,
+                                  aside->filename().string());
+    }
+    m_held = false;
+    return true;
 }
 
 LocalSaveFile* LocalSaveFile::Find(std::string_view name) {
@@ -250,11 +300,12 @@ void LocalSaveFile::DeleteGroup(std::string_view path, std::string_view group) {
 void LocalSaveFile::DeleteFile(std::string_view path) {
     const std::filesystem::path filePath = engine::Paths::PersistentData() / path;
     Remove(filePath);
-    Remove(engine::AtomicFile::TemporaryPath(filePath));
+    for (const std::filesystem::path& leftover : engine::AtomicFile::Leftovers(filePath)) Remove(leftover);
     if (LocalSaveFile* file = Find(path)) {
         file->Clear();
         file->m_isChanged = false;
         file->m_unread = false;
+        file->m_held = false;
     }
 }
 
@@ -272,7 +323,9 @@ bool LocalSaveFile::UpdateFile() {
         if (const std::optional<std::string> key = FileKey()) {
             // Written over a file that was never read, the entries on disk would be lost.
             if (m_unread) ReadUnderChanges();
-            if (const std::optional<std::string> text = EncryptionHelper::AesEncrypt(JoinList(m_json), *key)) {
+            if (!ReleaseHeld(error)) {
+                error = "the unreadable file cannot be moved aside: " + error;
+            } else if (const std::optional<std::string> text = EncryptionHelper::AesEncrypt(JoinList(m_json), *key)) {
                 if (engine::AtomicFile::Write(m_filePath, *text, &error, State().beforeRename)) {
                     if (m_failedWrites > 0) {
                         engine::Log::Info("LocalSaveFile: " + m_name + " written after " + std::to_string(m_failedWrites) +

@@ -13,8 +13,15 @@
 //
 // Writes are atomic (engine::AtomicFile): a crash mid-write leaves the previous file. A failed
 // write is logged when a run of failures starts, the file stays changed and the next tick tries
-// again; nothing throws out of the tick. A file that cannot be decoded at start-up is logged,
-// moved aside to name + ".corrupt" (replacing an older one) and the file starts empty.
+// again; nothing throws out of the tick.
+//
+// A file that cannot be used at start-up is logged and the file starts empty. When it is damaged
+// it is moved aside at once to name + ".corrupt-<UTC time>" (a name never used before). It is kept
+// in place instead ("held") when it was written under another key (the save-key setting or the
+// device hash changed), when the player id is new in this start (it may belong to the player whose
+// database was lost), or when it cannot be read at all (a folder at its path, an I/O error); a
+// held file is moved aside to name + ".unread-<UTC time>" just before the first write of the run,
+// so a restart with the old key inputs still finds it when nothing was written meanwhile.
 // No key material (player id, key) is ever logged.
 #include <cstdint>
 #include <filesystem>
@@ -38,7 +45,9 @@ struct LocalSaveInfo {
 
 class LocalSaveFile {
 public:
-    static constexpr std::string_view CorruptSuffix = ".corrupt";
+    // The tags of the names files are moved aside under (see engine::AtomicFile::MoveAside).
+    static constexpr std::string_view CorruptTag = "corrupt";
+    static constexpr std::string_view UnreadTag = "unread";
 
     // Creates, reads and registers the file `name`. A name already registered is left as it is.
     static void InitLocalFile(std::string_view name);
@@ -101,6 +110,10 @@ private:
     // Reads a file left unread for want of a key under the entries set since; theirs win.
     void ReadUnderChanges();
     void MoveAside(std::string_view why);
+    // Keeps the file on disk unread and unwritten until ReleaseHeld.
+    void Hold(const std::string& why);
+    // Moves a held file aside before a write; false (with `error`) when it is still in the way.
+    bool ReleaseHeld(std::string& error);
     // The index of the first entry with `key`, or the entry count.
     size_t FindKey(std::string_view key) const;
     void Put(size_t index, LocalSaveInfo value);
@@ -114,6 +127,7 @@ private:
     std::vector<std::string> m_json;
     bool m_isChanged = false;
     bool m_unread = false;       // the file on disk was not read: there was no save key
+    bool m_held = false;         // the file on disk could not be used and is kept as it is
     int32_t m_failedWrites = 0;  // consecutive failed writes
 };
 

@@ -18,7 +18,15 @@ std::string& PlayerInfo::_tempid() {
     return id;
 }
 
-void PlayerInfo::Reset() { _tempid().clear(); }
+bool& PlayerInfo::NewPlayer() {
+    static bool made = false;
+    return made;
+}
+
+void PlayerInfo::Reset() {
+    _tempid().clear();
+    NewPlayer() = false;
+}
 
 std::optional<std::string> PlayerInfo::deviceUniqueIdentifier() {
     std::optional<std::string> hash = LocalFileMgr::GetString(DeviceHashKey);
@@ -32,7 +40,7 @@ AsyncLoadProcessPtr PlayerInfo::Init(AsyncLoadProcessPtr process) {
     if (SqlData::TryGetValue(service) && service->tableList().empty()) {
         auto row = std::make_shared<PlayerInfoSaveData>();
         row->creatDataTime = DateTime::Now().ToString();
-        service->Insert(row);
+        if (service->InsertFirst(row)) NewPlayer() = true;
     }
     if (process != nullptr) process->SetComplete();
     return process;

@@ -19,8 +19,11 @@ public:
     static constexpr std::string_view DeviceHashKey = "deviceUniqueIdentifier";
 
     // Start-up step (after DataMgr): inserts the first-start row (the time now) when the
-    // PlayerInfoSaveData table is registered and empty, then marks the process complete.
+    // PlayerInfoSaveData table is registered and holds no row (checked and inserted inside one
+    // write transaction), then marks the process complete.
     static AsyncLoadProcessPtr Init(AsyncLoadProcessPtr process);
+    // True when this process made the first-start row: the player id is new in this start.
+    static bool isNewPlayer() { return NewPlayer(); }
 
     // The player id, computed on first use and kept for the rest of the process. Empty (logged)
     // while it cannot be computed: no first-start row, or no device salt; a later call tries again.
@@ -33,6 +36,7 @@ private:
     // The stored device hash; none when missing or empty.
     static std::optional<std::string> deviceUniqueIdentifier();
     static std::string& _tempid();
+    static bool& NewPlayer();
 };
 
 }  // namespace Module

@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <system_error>
 #include <utility>
 
 namespace Module {
@@ -18,11 +19,20 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
         throw SqlException(SQLITE_MISUSE, name + ": open flags need read-only or read-write");
     }
     sqlite3* db = nullptr;
-    // Connections belong to the main thread alone, so the library's per-call locking is not needed.
+    // A connection is used by one thread at a time (opened on a worker, then handed to the main
+    // thread), so the library's per-call locking is not needed.
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     // The connection owns the handle from here on, also when opening failed.
     std::shared_ptr<SqlConnection> connection(new SqlConnection(db, file, flags));
     if (rc != SQLITE_OK) connection->Fail(rc, name + ": cannot open");
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    if ((flags & SqlOpenFlag::Create) != 0) {
+        // A file the library made has its default mode: the player's data is the owner's alone
+        // (its journals take the database's mode).
+        std::error_code ignored;
+        std::filesystem::permissions(file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::remove, ignored);
+    }
     const int keyed = sqlite3_key(db, passphrase.data(), static_cast<int>(passphrase.size()));
     if (keyed != SQLITE_OK) connection->Fail(keyed, name + ": cannot set the key");
     // The key is only checked when a page is read: read one now.
@@ -31,6 +41,20 @@ std::shared_ptr<SqlConnection> SqlConnection::Open(const std::filesystem::path& 
     sqlite3_free(message);
     if (check != SQLITE_OK) connection->Fail(check, name + ": wrong passphrase or not a database");
     return connection;
+}
+
+std::optional<std::string> SqlConnection::Damage() {
+    SqlStatement statement(*this, "PRAGMA quick_check(1)");
+    if (!statement.Step()) return "the check gave no answer";
+    std::string answer = statement.Text(0);
+    if (answer == "ok") return std::nullopt;
+    // One line: the library's report may span several and names the schema first.
+    constexpr std::string_view Schema = "*** in database main ***";
+    if (answer.rfind(Schema, 0) == 0) answer.erase(0, Schema.size());
+    for (char& c : answer)
+        if (c == '\n') c = ' ';
+    while (!answer.empty() && answer.front() == ' ') answer.erase(0, 1);
+    return answer;
 }
 
 void SqlConnection::Close() {
@@ -110,7 +134,9 @@ void SqlStatement::BindText(int index, std::string_view value) {
     CheckBind(sqlite3_bind_text(stmt_, index + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
 }
 
-SqlTransaction::SqlTransaction(SqlConnection& connection) : connection_(connection) { connection_.Execute("BEGIN"); }
+SqlTransaction::SqlTransaction(SqlConnection& connection, Kind kind) : connection_(connection) {
+    connection_.Execute(kind == Kind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 SqlTransaction::~SqlTransaction() {
     if (done_ || !connection_.IsOpen()) return;

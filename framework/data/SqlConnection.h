@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct SqlOpenFlag {
 class SqlException : public std::runtime_error {
 public:
     static constexpr int32_t Misuse = 21;  // the library's code for a call it cannot serve
+    static constexpr int32_t Corrupt = 11;  // the database's content is damaged
+    static constexpr int32_t NotADb = 26;   // not a database, or the key does not open it
 
     SqlException(int32_t code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int32_t code() const { return code_; }
@@ -33,10 +36,18 @@ private:
 
 class SqlConnection {
 public:
+    // How long a statement waits for a lock another connection holds before it fails "busy".
+    static constexpr int BusyTimeoutMs = 5000;
+
     // Opens `file` with `flags` and keys it with `passphrase` (SQLCipher derives the page key);
     // checks the key at once, so a wrong passphrase or a file that is no database fails here.
+    // Every connection waits up to BusyTimeoutMs for a lock. A connection may be opened on any
+    // thread and then used by one thread at a time.
     static std::shared_ptr<SqlConnection> Open(const std::filesystem::path& file, int32_t flags,
                                                std::string_view passphrase);
+    // Reads every page and checks the database's structure (quick_check). None when sound, else
+    // the first problem found; a failure to read throws.
+    std::optional<std::string> Damage();
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
@@ -114,7 +125,9 @@ private:
 // BEGIN on construction; rolled back when destroyed without Commit.
 class SqlTransaction {
 public:
-    explicit SqlTransaction(SqlConnection& connection);
+    // Deferred takes the write lock at the first write; Immediate at once (read-then-write).
+    enum class Kind { Deferred, Immediate };
+    explicit SqlTransaction(SqlConnection& connection, Kind kind = Kind::Deferred);
     ~SqlTransaction();
     SqlTransaction(const SqlTransaction&) = delete;
     SqlTransaction& operator=(const SqlTransaction&) = delete;

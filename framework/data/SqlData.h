@@ -29,6 +29,15 @@ public:
     // is logged and the working copy kept. Opening failures throw SqlException.
     static std::shared_ptr<SqlConnection> GetSqlConnection(std::string_view dbName, std::string_view password,
                                                            int32_t flag);
+    // True when `password` opens the packaged copy of `dbName` (read-only: nothing is written).
+    // False with `error` naming the cause, never the passphrase.
+    static bool CheckPassphrase(std::string_view dbName, std::string_view password, std::string* error);
+
+    // The first half of GetSqlConnection: the working copy made ready (on the thread that logs),
+    // its path returned. A copy equal to the packaged one is not written again; the working copy
+    // is made readable by its owner alone (mode 0600). Throws SqlException while `dbName` is
+    // blocked.
+    static std::filesystem::path PrepareWorkingCopy(std::string_view dbName, int32_t flag);
 
     // Builds and registers the service of T (loading its table). A second registration of T
     // throws std::invalid_argument; a database failure throws SqlException.
@@ -63,8 +72,11 @@ public:
         return service != nullptr;
     }
 
-    // Deletes the working copy of "Data.db" with its journal companions ("-journal", "-wal",
-    // "-shm") and a leftover temporary copy, each when it exists.
+    // The journal companions of a database file, which belong to it wherever it goes.
+    static constexpr std::string_view JournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
+    // Deletes the working copy of "Data.db" with its journal companions and leftover temporary
+    // copies, each when it exists.
     static void DeletePersistentDBFile();
 
     // Wiping: every registered service of `dbName` refuses writes from now on, and opening that

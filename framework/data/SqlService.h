@@ -109,6 +109,32 @@ public:
         return row;
     }
 
+    // Inserts the row only when the stored table holds none, reading and writing inside one write
+    // transaction, so two writers never both insert a first row. When the table already held
+    // rows the cache is refreshed from it and none is answered; none also when refused.
+    Row InsertFirst(Row row) {
+        if (!CanWrite() || !row) return nullptr;
+        std::vector<Row> stored;
+        int64_t id = 0;
+        if (!Write("insert", [&] {
+                SqlTransaction transaction(Connection(), SqlTransaction::Kind::Immediate);
+                Table::SelectAll(Connection(), stored);
+                if (stored.empty()) {
+                    SqlStatement statement(Connection(), Table::Layout().Text().insert);
+                    id = Table::Insert(statement, Connection(), *row);
+                }
+                transaction.Commit();
+            }))
+            return nullptr;
+        if (!stored.empty()) {
+            m_tableList = std::move(stored);
+            return nullptr;
+        }
+        if (const auto* key = Table::Layout().Key()) key->setId(*row, id);
+        m_tableList.push_back(row);
+        return row;
+    }
+
     // Inserts every row in one transaction; all or none reach the list, in order.
     void InsertAll(const std::vector<Row>& rows) {
         if (!CanWrite()) return;

@@ -61,7 +61,7 @@ std::array<Vector4, 7> ShaderTestProbe::GetShaderConstantsByTable(const Spherica
 
 void ShaderTestProbe::Start() {
     render = GetComponent<engine::MeshRenderer>();
-    mat = render ? render->material : nullptr;
+    mat = render ? render->material() : nullptr;
 }
 
 void ShaderTestProbe::Update() {

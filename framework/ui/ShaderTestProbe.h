@@ -8,10 +8,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LightProbes.h"
 #include "engine/core/Material.h"
-#include "engine/core/MeshRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Module {
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/Prefs.h"
@@ -98,7 +100,7 @@ TEST_F(PrefsStoreTest, ACrashBetweenWriteAndRenameKeepsTheOldStore) {
             store.Save();
         },
         ::testing::ExitedWithCode(3), "");
-    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.tmp"));  // the interrupted write
+    EXPECT_EQ(AtomicFile::Leftovers(file).size(), 1u);  // the interrupted write
     PrefsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("coins"), 100);
     reopened.SetInt("coins", 101);
@@ -106,23 +108,109 @@ TEST_F(PrefsStoreTest, ACrashBetweenWriteAndRenameKeepsTheOldStore) {
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 101);
 }
 
-TEST_F(PrefsStoreTest, ADamagedFileIsLoggedAndStartsEmpty) {
+TEST_F(PrefsStoreTest, ADamagedFileIsKeptAsideUnderANewNameEachTimeAndTheStoreStartsEmpty) {
     std::filesystem::create_directories(dir);
-    std::ofstream(file) << "{\"format\":\"prefs/1\",\"ints\":{\"a\":";
+    const std::string damaged[] = {"{\"format\":\"prefs/1\",\"ints\":{\"a\":", "[1, 2]", "{\"format\":\"prefs/1\",\"ints\":[]}"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(file) << text;
+        LogCapture capture;
+        PrefsStore store(file);
+        EXPECT_EQ(store.Count(), 0u);
+        EXPECT_TRUE(capture.HasError("is not a preference store; kept as prefs.json.corrupt-")) << capture.Errors().front();
+        EXPECT_FALSE(std::filesystem::exists(file));
+        store.SetInt("after", 1);
+        EXPECT_TRUE(store.Save());
+    }
+    const auto aside = AtomicFile::MovedAside(file, "corrupt");
+    ASSERT_EQ(aside.size(), std::size(damaged));
+    std::vector<std::string> kept;
+    for (const auto& path : aside) {
+        std::ifstream in(path);
+        kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected(std::begin(damaged), std::end(damaged));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(PrefsStoreTest, AValueOfTheWrongTypeDropsThatKeyAlone) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(file) << R"({"format":"prefs/1",
+        "ints":{"LoginDay":3,"bad":"seven","alsoBad":[1]},
+        "floats":{"Volume":"0.5","notText":0.5,"notANumber":"loud"},
+        "strings":{"Name":"x","number":5}})";
+    LogCapture capture;
+    PrefsStore store(file);
+    EXPECT_EQ(store.Count(), 3u);
+    EXPECT_EQ(store.GetInt("LoginDay"), 3);
+    EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(store.GetString("Name"), "x");
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_TRUE(capture.HasError("values of the wrong type dropped: alsoBad, bad, notANumber, notText, number"))
+        << capture.Errors().front();
+    EXPECT_TRUE(AtomicFile::MovedAside(file).empty()) << "the file is usable: it stays";
+}
+
+struct RangeCase {
+    const char* name;
+    const char* stored;
+    int32_t expected;
+};
+
+class PrefsStoreRangeTest : public PrefsStoreTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(PrefsStoreRangeTest, StoredIntegersAreRangeCheckedAndSaturate) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(file) << R"({"format":"prefs/1","floats":{},"strings":{},"ints":{"EnterGameCount":)" << GetParam().stored
+                        << "}}";
+    LogCapture capture;
+    PrefsStore store(file);
+    EXPECT_EQ(store.GetInt("EnterGameCount", -7), GetParam().expected);
+    EXPECT_TRUE(capture.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PrefsStoreRangeTest,
+                         ::testing::Values(RangeCase{"Largest", "2147483647", 2147483647},
+                                           RangeCase{"OnePastTheLargest", "2147483648", 2147483647},
+                                           RangeCase{"Huge", "1e20", 2147483647},
+                                           RangeCase{"HugeUnsigned", "18446744073709551615", 2147483647},
+                                           RangeCase{"Smallest", "-2147483648", -2147483647 - 1},
+                                           RangeCase{"HugeNegative", "-1e20", -2147483647 - 1},
+                                           RangeCase{"Fraction", "2.75", 2}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, AFolderAtThePathIsLoggedAndLeftAlone) {
+    std::filesystem::create_directories(file / "inside");
     LogCapture capture;
     PrefsStore store(file);
     EXPECT_EQ(store.Count(), 0u);
-    EXPECT_TRUE(capture.HasError("unreadable preference file"));
+    EXPECT_TRUE(capture.HasError("Prefs: cannot read " + file.string() + ": not a file; starting empty"))
+        << capture.Errors().front();
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
-TEST_F(PrefsStoreTest, AFailedWriteIsReportedAndStaysDirty) {
-    std::filesystem::create_directories(file);  // a folder where the file should be
+TEST_F(PrefsStoreTest, RepeatedWriteFailuresAreLoggedOncePerRunWithWhatAndWhy) {
+    std::filesystem::create_directories(file / "inside");  // a folder where the file should be
     LogCapture capture;
     PrefsStore store(file);
     store.SetInt("a", 1);
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(store.IsDirty());
-    EXPECT_FALSE(capture.Errors().empty());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(store.FlushIfDirty());
+        EXPECT_TRUE(store.IsDirty());
+    }
+    ASSERT_EQ(capture.Errors().size(), 2u);  // the read, then one for the run of write failures
+    EXPECT_EQ(capture.Errors()[1], "Prefs: the preference store is not written: cannot replace " + file.string() +
+                                       ": Is a directory");
+    std::filesystem::remove_all(file);
+    EXPECT_TRUE(store.FlushIfDirty());
+    EXPECT_EQ(capture.Infos(), std::vector<std::string>{"Prefs: " + file.string() + " written after 5 failed tries"});
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.FlushIfDirty());
+    EXPECT_EQ(capture.Errors().size(), 3u) << "a new run of failures is logged again";
 }
 
 TEST_F(PrefsStoreTest, TheProcessStoreLivesInThePersistentDataFolder) {

@@ -62,3 +62,78 @@ TEST_F(ContentSettingsTest, AnotherFileAndAMissingFile) {
 
 }  // namespace
 }  // namespace Module
+
+namespace Module {
+namespace {
+
+struct CheckCase {
+    const char* name;
+    const char* file;  // null: no file
+    const char* cause;
+};
+
+class ContentSettingsCheckTest : public ::testing::TestWithParam<CheckCase> {
+protected:
+    void SetUp() override {
+        root = folder.emplace("tombsettings").path();
+        ContentSettings::SetFile(root / "settings.json");
+    }
+    void TearDown() override {
+        ContentSettings::Reset();
+        folder.reset();
+    }
+    std::optional<tomb::testing::TempFolder> folder;
+    std::filesystem::path root;
+};
+
+TEST_P(ContentSettingsCheckTest, NamesTheCauseAndNeverAValue) {
+    if (GetParam().file != nullptr) std::ofstream(root / "settings.json") << GetParam().file;
+    engine::LogCapture log;
+    std::string error;
+    const bool sound = std::string_view(GetParam().cause).empty();
+    EXPECT_EQ(ContentSettings::Check(&error), sound) << error;
+    if (!sound) {
+        EXPECT_EQ(error.rfind("the content settings are unusable: ", 0), 0u) << error;
+        EXPECT_NE(error.find(GetParam().cause), std::string::npos) << error;
+        EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ContentSettingsCheckTest,
+    ::testing::Values(
+        CheckCase{"Sound", R"({"SqlPassword": "secret", "SaveKeySuffix": "secret", "DeviceSalt": "secret"})", ""},
+        CheckCase{"Missing", nullptr, "there is no file"}, CheckCase{"Empty", "", "is empty"},
+        CheckCase{"Blank", "  \n", "is empty"}, CheckCase{"Malformed", R"({"SqlPassword": "secret")", "is not valid JSON"},
+        CheckCase{"NotAnObject", R"(["secret"])", "is not a JSON object"},
+        CheckCase{"NonText", R"({"SqlPassword": 5, "SaveKeySuffix": "secret", "DeviceSalt": "secret"})",
+                  "the setting \"SqlPassword\" in"},
+        CheckCase{"RequiredMissing", R"({"SqlPassword": "secret", "DeviceSalt": "secret"})",
+                  "the setting \"SaveKeySuffix\" is not set"},
+        CheckCase{"RequiredEmpty", R"({"SqlPassword": "", "SaveKeySuffix": "secret", "DeviceSalt": "secret"})",
+                  "the setting \"SqlPassword\" is empty"}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ContentSettingsCheckTest, AFolderAtThePathIsNamed) {
+    std::filesystem::create_directories(root / "settings.json");
+    std::string error;
+    EXPECT_FALSE(ContentSettings::Check(&error));
+    EXPECT_NE(error.find("is not a readable file"), std::string::npos) << error;
+}
+
+TEST_F(ContentSettingsCheckTest, TheEnvironmentMayProvideARequiredSettingButNotEmptyIt) {
+    std::ofstream(root / "settings.json") << R"({"SqlPassword": "secret", "DeviceSalt": "secret"})";
+    const std::string variable = ContentSettings::EnvironmentName(ContentSettings::SaveKeySuffix);
+    setenv(variable.c_str(), "fromenv", 1);
+    std::string error;
+    EXPECT_TRUE(ContentSettings::Check(&error)) << error;
+    setenv(ContentSettings::EnvironmentName(ContentSettings::SqlPassword).c_str(), "", 1);
+    EXPECT_FALSE(ContentSettings::Check(&error));
+    EXPECT_NE(error.find("\"SqlPassword\" is empty"), std::string::npos) << error;
+    unsetenv(variable.c_str());
+    unsetenv(ContentSettings::EnvironmentName(ContentSettings::SqlPassword).c_str());
+}
+
+}  // namespace
+}  // namespace Module

@@ -20,7 +20,9 @@ protected:
     std::vector<std::filesystem::path> PlayerFiles() const {
         std::vector<std::filesystem::path> files;
         for (const char* name : {"prefs.json", "prefs.json.tmp", "Data.db", "Data.db-journal", "Data.db-wal", "Data.db-shm",
-                                 "Data.db.tmp", "SaveData", "SaveData.tmp", "SaveData.corrupt"})
+                                 "Data.db.tmp", "Data.db.tmp-a1b2c3", "SaveData", "SaveData.tmp", "SaveData.tmp-a1b2c3",
+                                 "prefs.json.tmp-a1b2c3", "SaveData.corrupt-20240301-100000",
+                                 "SaveData.corrupt-20240301-100000-2", "SaveData.unread-20240301-100000"})
             files.push_back(Persistent() / name);
         return files;
     }
@@ -38,7 +40,10 @@ TEST_F(ClearDataTest, NoFileIsLeftAndNothingIsWrittenBackBeforeTheQuit) {
     Frame();
     ASSERT_TRUE(std::filesystem::exists(Persistent() / "prefs.json"));
     ASSERT_TRUE(std::filesystem::exists(SaveFile()));
-    for (const char* leftover : {"Data.db-journal", "Data.db-wal", "Data.db-shm", "SaveData.corrupt", "SaveData.tmp", "prefs.json.tmp"})
+    for (const char* leftover : {"Data.db-journal", "Data.db-wal", "Data.db-shm", "Data.db.tmp-a1b2c3", "SaveData.tmp",
+                                 "SaveData.tmp-a1b2c3", "prefs.json.tmp", "prefs.json.tmp-a1b2c3",
+                                 "SaveData.corrupt-20240301-100000", "SaveData.corrupt-20240301-100000-2",
+                                 "SaveData.unread-20240301-100000"})
         std::ofstream(Persistent() / leftover) << "x";
     LocalSave::Write("Player", "hp|1", "Player");  // a change pending in the same frame
     std::vector<std::string> shown;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "framework/data/TableLists.h"
 #include "framework/data/DbTestFolder.h"
@@ -153,6 +154,9 @@ TEST_F(DataMgrTest, WrongPassphraseIsAClearErrorAndNeverLogged) {
     }
     EXPECT_THROW(SqlConnection::Open(SqlData::WorkingPath(SqlData::ConfigDbName), SqlOpenFlag::ReadOnly, wrong),
                  SqlException);
+    // Under a passphrase that opens nothing, the player's database is not judged damaged.
+    EXPECT_TRUE(engine::AtomicFile::MovedAside(SqlData::WorkingPath(SqlData::PlayerDbName)).empty());
+    EXPECT_TRUE(DataMgr::quarantined().empty());
 }
 
 TEST_F(DataMgrTest, DeleteDataRemovesThePlayerDatabase) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -159,6 +160,28 @@ TEST_F(GameInfoTest, TheStepCompletesWithoutThePlayerTables) {
     EXPECT_TRUE(process->IsDone());
     EXPECT_TRUE(log.HasError("PlayerSaveData is not registered"));
     EXPECT_EQ(GameInfo::enterGameCount(), 1);
+}
+
+}  // namespace
+}  // namespace Module::Testing
+
+namespace Module::Testing {
+namespace {
+
+class GameInfoCounterTest : public SaveTestFolder {};
+
+// Counters stored at the edge of their range, or past it, stay at the largest value.
+TEST_F(GameInfoCounterTest, CountersAtTheirLargestValueSaturate) {
+    for (const char* stored : {"2147483647", "1e20"}) {
+        SCOPED_TRACE(stored);
+        Stop();
+        std::ofstream(Persistent() / "prefs.json")
+            << R"({"format":"prefs/1","floats":{},"strings":{},"ints":{"EnterGameCount":)" << stored
+            << R"(,"LoginCountInfo":)" << stored << "}}";
+        Start(true);
+        EXPECT_EQ(GameInfo::enterGameCount(), 2147483647);
+        EXPECT_EQ(GameInfo::LoginCount(), 2147483647);
+    }
 }
 
 }  // namespace

@@ -129,12 +129,12 @@ TEST_F(LocalSaveFileTest, ACrashBetweenWritingAndRenamingKeepsThePreviousFileRea
             Frame();
         },
         ::testing::ExitedWithCode(3), "");
-    EXPECT_TRUE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(SaveFile()))) << "the interrupted write";
+    EXPECT_EQ(engine::AtomicFile::Leftovers(SaveFile()).size(), 1u) << "the interrupted write";
     Restart();
     EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
     LocalSave::Write("Player", "hp|90", "Player");
     Frame();
-    EXPECT_FALSE(std::filesystem::exists(engine::AtomicFile::TemporaryPath(SaveFile())));
+    EXPECT_EQ(engine::AtomicFile::Leftovers(SaveFile()).size(), 1u) << "a leftover is only removed with the file";
     Restart();
     EXPECT_EQ(LocalSave::Read("Player"), "hp|90");
 }
@@ -163,32 +163,28 @@ TEST_F(LocalSaveFileTest, AFailedWriteIsLoggedOnceStaysChangedAndIsTriedAgainNex
     EXPECT_EQ(LocalSave::Read("Player"), "hp|50");
 }
 
-TEST_F(LocalSaveFileTest, AFileThatDoesNotDecodeIsMovedAsideAndTheSaveStartsEmpty) {
+TEST_F(LocalSaveFileTest, ADamagedFileIsMovedAsideUnderANewNameEachTimeAndTheSaveStartsEmpty) {
     LocalSave::Write("Player", "hp|100", "Player");
     Frame();
     const std::string good = ReadAll(SaveFile());
     const std::string pid = PlayerInfo::pid();
+    const std::string key = EncryptionHelper::MD5Encrypt(pid + "qorvantek");
     struct Case {
         const char* name;
         std::string content;
         const char* reason;
     };
+    std::string flipped = good;
+    flipped[flipped.size() - 10] = flipped[flipped.size() - 10] == 'A' ? 'B' : 'A';
     const Case cases[] = {
         {"not Base64", "this is not a save file!", "does not decrypt"},
         {"truncated", good.substr(0, good.size() / 2), "does not decrypt"},
-        {"another player id", *EncryptionHelper::AesEncrypt(R"([{"group":"g","key":"k","value":"v"}])",
-                                                            EncryptionHelper::MD5Encrypt("someone else")),
-         "does not decrypt"},
-        {"not a list of entries", *EncryptionHelper::AesEncrypt(R"({"group":"g"})",
-                                                                EncryptionHelper::MD5Encrypt(pid + "qorvantek")),
-         "not a list of entries"},
-        {"an entry of the wrong shape", *EncryptionHelper::AesEncrypt(R"([{"group":"g","key":7,"value":"v"}])",
-                                                                      EncryptionHelper::MD5Encrypt(pid + "qorvantek")),
+        {"a changed character", flipped, "does not decrypt"},
+        {"not a list of entries", *EncryptionHelper::AesEncrypt(R"({"group":"g"})", key), "not a list of entries"},
+        {"an entry of the wrong shape", *EncryptionHelper::AesEncrypt(R"([{"group":"g","key":7,"value":"v"}])", key),
          "not a list of entries"},
         {"empty", "", "does not decrypt"},
     };
-    std::filesystem::path aside = SaveFile();
-    aside += ".corrupt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stop();
@@ -198,19 +194,94 @@ TEST_F(LocalSaveFileTest, AFileThatDoesNotDecodeIsMovedAsideAndTheSaveStartsEmpt
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_TRUE(log.HasError("SaveData is unusable")) << log.Errors()[0];
         EXPECT_TRUE(log.HasError(c.reason)) << log.Errors()[0];
-        EXPECT_TRUE(log.HasError("kept as SaveData.corrupt"));
+        EXPECT_TRUE(log.HasError("kept as SaveData.corrupt-20240301-"));
         EXPECT_EQ(log.Errors()[0].find(pid), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-        EXPECT_EQ(ReadAll(aside), c.content) << "the damaged file is kept as it was";
         EXPECT_TRUE(Save().info().empty());
         EXPECT_FALSE(LocalSave::hasSave());
     }
-    // The next save starts a new file; the one moved aside stays.
+    // Every damaged file is kept as it was, none replaced by a later one.
+    const auto aside = engine::AtomicFile::MovedAside(SaveFile(), "corrupt");
+    ASSERT_EQ(aside.size(), std::size(cases));
+    for (size_t i = 0; i < aside.size(); ++i) EXPECT_EQ(ReadAll(aside[i]), cases[i].content) << cases[i].name;
+    // The next save starts a new file; the ones moved aside stay.
     LocalSave::Write("Player", "hp|7", "Player");
     Frame();
     Restart();
     EXPECT_EQ(LocalSave::Read("Player"), "hp|7");
-    EXPECT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(engine::AtomicFile::MovedAside(SaveFile()).size(), std::size(cases));
+}
+
+TEST_F(LocalSaveFileTest, AFileWrittenUnderAnotherKeyIsKeptInPlaceUntilTheKeyComesBack) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    const std::string before = ReadAll(SaveFile());
+    const std::string variable = ContentSettings::EnvironmentName(ContentSettings::SaveKeySuffix);
+    setenv(variable.c_str(), "changedsf", 1);
+    {
+        engine::LogCapture log;
+        Restart();
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.HasError("SaveData is not read: it was written under another key")) << log.Errors()[0];
+        EXPECT_TRUE(log.HasError("kept as it is"));
+        EXPECT_EQ(ReadAll(SaveFile()), before);
+        EXPECT_TRUE(engine::AtomicFile::MovedAside(SaveFile()).empty());
+        EXPECT_TRUE(Save().info().empty());
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(ReadAll(SaveFile()), before) << "nothing to write: the file stays";
+    }
+    unsetenv(variable.c_str());
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|100");
+
+    // Under another key again, a save of this run moves the old file aside first.
+    setenv(variable.c_str(), "changedsf", 1);
+    Restart();
+    LocalSave::Write("Player", "hp|5", "Player");
+    {
+        engine::LogCapture log;
+        Frame();
+        EXPECT_TRUE(log.HasError("SaveData, which could not be read, is kept as SaveData.unread-20240301-100000"))
+            << (log.Errors().empty() ? "" : log.Errors()[0]);
+    }
+    const auto aside = engine::AtomicFile::MovedAside(SaveFile(), "unread");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), before);
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|5");
+    unsetenv(variable.c_str());
+}
+
+TEST_F(LocalSaveFileTest, InAStartThatMadeANewPlayerIdADamagedFileIsNotCondemned) {
+    LocalSave::Write("Player", "hp|100", "Player");
+    Frame();
+    Stop();
+    // The player's database is gone: this start makes a new player id. The save may be theirs.
+    std::filesystem::remove(SqlData::WorkingPath(SqlData::PlayerDbName));
+    WriteAll(SaveFile(), "damaged beyond reading");
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(PlayerInfo::isNewPlayer());
+    EXPECT_TRUE(log.HasError("the player id is new in this start")) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_EQ(ReadAll(SaveFile()), "damaged beyond reading");
+    EXPECT_TRUE(engine::AtomicFile::MovedAside(SaveFile()).empty());
+}
+
+TEST_F(LocalSaveFileTest, AFolderWhereTheFileShouldBeIsLoggedAndStartUpGoesOn) {
+    Stop();
+    std::filesystem::create_directories(SaveFile() / "inside");
+    engine::LogCapture log;
+    EXPECT_NO_THROW(Start());
+    EXPECT_TRUE(log.HasError("SaveData is not read: it cannot be read")) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_TRUE(std::filesystem::is_directory(SaveFile() / "inside"));
+    LocalSave::Write("Player", "hp|3", "Player");
+    Frame();
+    EXPECT_FALSE(Save().isChanged());
+    const auto aside = engine::AtomicFile::MovedAside(SaveFile(), "unread");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(aside[0] / "inside")) << "kept with what it holds";
+    Restart();
+    EXPECT_EQ(LocalSave::Read("Player"), "hp|3");
 }
 
 TEST_F(LocalSaveFileTest, WithoutASaveKeyTheFileIsLeftAloneAndNothingIsWritten) {
@@ -222,7 +293,7 @@ TEST_F(LocalSaveFileTest, WithoutASaveKeyTheFileIsLeftAloneAndNothingIsWritten) 
     engine::LogCapture log;
     Restart();
     EXPECT_TRUE(log.HasError("SaveData is not read without a save key"));
-    EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".corrupt"));
+    EXPECT_TRUE(engine::AtomicFile::MovedAside(SaveFile()).empty());
     LocalSave::Write("Player", "hp|1", "Player");
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(log.Errors().size(), 2u) << "the failed write is logged once";

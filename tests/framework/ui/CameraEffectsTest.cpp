@@ -12,10 +12,10 @@
 #include "engine/core/Graphics.h"
 #include "engine/core/LightProbes.h"
 #include "engine/core/Log.h"
-#include "engine/core/MeshRenderer.h"
 #include "engine/core/Shader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/ui/CameraController.h"
 #include "framework/ui/GameCamera.h"
 #include "framework/ui/PostProcessingBase.h"
@@ -279,15 +279,15 @@ TEST_F(CameraEffectsTest, ProbeLightDirectionFromTheAnchorsProbe) {
     engine::SceneObject* o = world->CreateObject("Mesh");
     o->transform()->SetPosition({1, 0, 0});
     auto* renderer = o->AddComponent<engine::MeshRenderer>();
-    renderer->material = std::make_shared<engine::Material>("Test/Probe");
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>("Test/Probe"));
     auto* probe = o->AddComponent<ShaderTestProbe>();
     world->Step(0.1f);
-    EXPECT_EQ(probe->mat, renderer->material);
+    EXPECT_EQ(probe->mat, renderer->material());
     const engine::SphericalHarmonicsL2 sh = Probe();
     const float k = 2.956793f;
     const engine::Vector4 expected{sh(0, 3) / ShaderTestProbe::BAND1_FACTOR * k, sh(0, 1) / ShaderTestProbe::BAND1_FACTOR * k,
                                    sh(0, 2) / ShaderTestProbe::BAND1_FACTOR * k, k};
-    const engine::Vector4 dir = renderer->material->GetVector("_LightDir");
+    const engine::Vector4 dir = renderer->material()->GetVector("_LightDir");
     EXPECT_FLOAT_EQ(dir.x, expected.x);
     EXPECT_FLOAT_EQ(dir.y, expected.y);
     EXPECT_FLOAT_EQ(dir.z, expected.z);
