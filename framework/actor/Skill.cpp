@@ -65,16 +65,20 @@ void Skill::Release(std::function<void(bool)> callback) {
         GameDebug::LogErrorFormat("{0}技能队列不能为空", name());
         return;
     }
-    ++_releaseSerial;
+    const uint64_t serial = ++_releaseSerial;
     // Installed before the first action starts, so that a chain ending inside Start still
     // reports its end.
     _realeseEndAction = [this, callback = std::move(callback)](bool result) {
         Log("{0}技能{1}结束", logName(), name());
         if (callback) callback(result);
     };
+    // A listener or hook may break the release before its first action starts: then it stops.
+    const auto releasing = [&] { return serial == _releaseSerial && _station == SkillStation::OnRelease; };
     station(SkillStation::OnRelease);
     _indexAction = 0;
+    if (!releasing()) return;
     OnRelesePrepare();
+    if (!releasing()) return;
     _actions.front()->Start();
     OnReleaseStart();
     Log("{0} 开始释放技能 {1}", logName(), name());

@@ -259,6 +259,19 @@ TEST_F(SkillCtrlTest, DeactivatingAReleasingSkillBreaksItBeforeTheEvent) {
     EXPECT_TRUE(agent.events.empty());
 }
 
+TEST_F(SkillCtrlTest, AReleaseBrokenByItsStationListenerStartsNoAction) {
+    ChainSkill& skill = Load({ChainAsset({"A"}, "manual")});
+    auto breaker = skill.onStationChanged.Subscribe([&](bool, SkillStation station) {
+        if (station == SkillStation::OnRelease) skill.Break(BreakSkillFlag::BreakAction);
+    });
+    EXPECT_TRUE(ctrl->TryRelease(&skill, Callback()));
+    EXPECT_EQ(Count("callback false idle"), 1u);
+    EXPECT_EQ(Count("A.Start"), 0u);
+    EXPECT_EQ(Count("OnRelesePrepare"), 0u);
+    EXPECT_EQ(skill.station(), SkillStation::CD);
+    EXPECT_FALSE(ctrl->isBusy());
+}
+
 TEST_F(SkillCtrlTest, TriggerPassiveFindsAReadyPassiveSkillAndReleasesNothing) {
     auto passive = std::make_shared<Testing::PassiveSkill>();
     passive->chain = {"P"};
