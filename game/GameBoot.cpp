@@ -13,6 +13,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "framework/actor/AgentSensor.h"
 #include "framework/audio/Audio.h"
 #include "framework/ui/RenderTexture.h"
 #include "framework/ui/ScreenServiceComponents.h"
@@ -33,6 +34,7 @@ void GameBoot::RegisterComponents() {
     Module::RegisterUIFrameworkComponents();
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
+    Module::AgentSensor::RegisterComponents();
     Module::RegisterScreenServiceComponents();
     RegisterGameComponents();
 }

@@ -13,6 +13,8 @@ public:
     static Color color();
     static void SetColor(Color color);
     static void DrawLine(Vector3 from, Vector3 to);
+    // Three circles of the sphere, one around each axis.
+    static void DrawWireSphere(Vector3 center, float radius);
     // Lines drawn since the last Clear (at most the latest 65536).
     static const std::vector<DebugLine>& lines();
     static void Clear();
