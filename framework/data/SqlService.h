@@ -35,7 +35,7 @@ public:
     // Writes reach the database: a DbName and no block.
     bool CanWrite() const { return !m_DbName.empty() && !m_writesBlocked; }
 
-    // The digit fields of the id rule: Pow(n) = 10^n for n >= 1, else 1;
+    // The digit fields of the id rule, as Tools computes them: Pow(n) = 10^n for n >= 1, else 1;
     // SpiteID(id, pos, offset) = (id / Pow(pos - offset)) % Pow(offset), truncating toward zero.
     static int64_t Pow(int32_t count);
     static int32_t SpiteID(int32_t id, int32_t pos, int32_t offset);
