@@ -18,12 +18,6 @@ Registry& State() {
 
 }  // namespace
 
-const StateMachineBehaviourTypeInfo::Setter* StateMachineBehaviourTypeInfo::FindField(std::string_view field) const {
-    for (const auto& [name, setter] : fields)
-        if (name == field) return &setter;
-    return nullptr;
-}
-
 StateMachineBehaviourTypeInfo& StateMachineBehaviourRegistry::Slot(const std::string& typeName, std::type_index type) {
     Registry& r = State();
     if (typeName.empty()) throw std::invalid_argument("a state behaviour type needs a name");

@@ -26,47 +26,16 @@
 namespace engine {
 
 // A registered behaviour type.
-struct StateMachineBehaviourTypeInfo {
-    using Setter = std::function<bool(StateMachineBehaviour&, const Json&, const FieldContext&)>;
+struct StateMachineBehaviourTypeInfo : FieldList<StateMachineBehaviour> {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<StateMachineBehaviour>()> create;
     std::function<std::unique_ptr<StateMachineBehaviour>(const StateMachineBehaviour&)> clone;
-    std::vector<std::pair<std::string, Setter>> fields;
-
-    const Setter* FindField(std::string_view field) const;
 };
 
-// The builder that Register returns; adds fields to one registered type.
+// The builder that Register returns.
 template <class T>
-class StateMachineBehaviourType {
-public:
-    explicit StateMachineBehaviourType(StateMachineBehaviourTypeInfo& info) : info_(&info) {}
-
-    // A member of T or of one of its bases.
-    template <class M, class B>
-        requires std::is_base_of_v<B, T>
-    StateMachineBehaviourType& Field(std::string name, M B::*member) {
-        info_->fields.emplace_back(std::move(name), [member](StateMachineBehaviour& b, const Json& v, const FieldContext& c) {
-            return FieldReader<M>::Read(v, c, static_cast<T&>(b).*member);
-        });
-        return *this;
-    }
-
-    // A field read by hand: setter(T&, const Json&, const FieldContext&) returns false when the
-    // value does not fit.
-    template <class F>
-    StateMachineBehaviourType& Setter(std::string name, F setter) {
-        info_->fields.emplace_back(std::move(name), [setter = std::move(setter)](StateMachineBehaviour& b, const Json& v,
-                                                                                 const FieldContext& c) {
-            return static_cast<bool>(setter(static_cast<T&>(b), v, c));
-        });
-        return *this;
-    }
-
-private:
-    StateMachineBehaviourTypeInfo* info_;
-};
+using StateMachineBehaviourType = FieldBuilder<StateMachineBehaviour, T>;
 
 class StateMachineBehaviourRegistry {
 public:

@@ -19,12 +19,6 @@ Registry& State() {
 
 }  // namespace
 
-const ComponentTypeInfo::Setter* ComponentTypeInfo::FindField(std::string_view field) const {
-    for (const auto& [name, setter] : fields)
-        if (name == field) return &setter;
-    return nullptr;
-}
-
 ComponentTypeInfo& ComponentRegistry::Slot(const std::string& typeName, std::type_index type) {
     Registry& r = State();
     if (typeName.empty()) throw std::invalid_argument("a component type needs a name");

@@ -199,29 +199,34 @@ struct FieldReader<std::vector<E>> {
     }
 };
 
-// A registered component type.
-struct ComponentTypeInfo {
-    using Setter = std::function<bool(Component&, const Json&, const FieldContext&)>;
-    std::string name;
-    std::type_index type = typeid(void);
-    std::function<Component*(SceneObject&)> add;
+// The stored fields of one registered type whose instances derive from Base: each a name and
+// the setter that reads its value into an instance. Component, task and state-behaviour
+// registrations share it.
+template <class Base>
+struct FieldList {
+    using Setter = std::function<bool(Base&, const Json&, const FieldContext&)>;
     std::vector<std::pair<std::string, Setter>> fields;
 
-    const Setter* FindField(std::string_view field) const;
+    // The setter of that field, or null.
+    const Setter* FindField(std::string_view field) const {
+        for (const auto& [name, setter] : fields)
+            if (name == field) return &setter;
+        return nullptr;
+    }
 };
 
-// The builder that Register returns; adds fields to one registered type.
-template <class T>
-class ComponentType {
+// The builder that a registry's Register returns; adds fields of T to one registered type.
+template <class Base, class T>
+class FieldBuilder {
 public:
-    explicit ComponentType(ComponentTypeInfo& info) : info_(&info) {}
+    explicit FieldBuilder(FieldList<Base>& list) : list_(&list) {}
 
     // A member of T or of one of its bases.
     template <class M, class B>
         requires std::is_base_of_v<B, T>
-    ComponentType& Field(std::string name, M B::*member) {
-        info_->fields.emplace_back(std::move(name), [member](Component& c, const Json& v, const FieldContext& ctx) {
-            return FieldReader<M>::Read(v, ctx, static_cast<T&>(c).*member);
+    FieldBuilder& Field(std::string name, M B::*member) {
+        list_->fields.emplace_back(std::move(name), [member](Base& o, const Json& v, const FieldContext& ctx) {
+            return FieldReader<M>::Read(v, ctx, static_cast<T&>(o).*member);
         });
         return *this;
     }
@@ -229,16 +234,27 @@ public:
     // A field read by hand: setter(T&, const Json&, const FieldContext&) returns false when the
     // value does not fit.
     template <class F>
-    ComponentType& Setter(std::string name, F setter) {
-        info_->fields.emplace_back(std::move(name), [setter = std::move(setter)](Component& c, const Json& v, const FieldContext& ctx) {
-            return static_cast<bool>(setter(static_cast<T&>(c), v, ctx));
+    FieldBuilder& Setter(std::string name, F setter) {
+        list_->fields.emplace_back(std::move(name), [setter = std::move(setter)](Base& o, const Json& v, const FieldContext& ctx) {
+            return static_cast<bool>(setter(static_cast<T&>(o), v, ctx));
         });
         return *this;
     }
 
 private:
-    ComponentTypeInfo* info_;
+    FieldList<Base>* list_;
 };
+
+// A registered component type.
+struct ComponentTypeInfo : FieldList<Component> {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component*(SceneObject&)> add;
+};
+
+// The builder that Register returns.
+template <class T>
+using ComponentType = FieldBuilder<Component, T>;
 
 class ComponentRegistry {
 public:

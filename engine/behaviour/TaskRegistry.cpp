@@ -12,12 +12,6 @@ std::map<std::string, std::shared_ptr<TaskTypeInfo>, std::less<>>& Types() {
 
 }  // namespace
 
-const TaskTypeInfo::Setter* TaskTypeInfo::FindField(std::string_view field) const {
-    for (const auto& [name, setter] : fields)
-        if (name == field) return &setter;
-    return nullptr;
-}
-
 TaskTypeInfo& TaskRegistry::Slot(const std::string& typeName, std::type_index type) {
     auto& types = Types();
     const auto it = types.find(typeName);

@@ -23,44 +23,15 @@
 namespace engine {
 
 // A registered task type. Stored trees keep the type they were read with.
-struct TaskTypeInfo {
-    using Setter = std::function<bool(Task&, const Json&, const FieldContext&)>;
+struct TaskTypeInfo : FieldList<Task> {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Task>()> make;
-    std::vector<std::pair<std::string, Setter>> fields;
-
-    const Setter* FindField(std::string_view field) const;
 };
 
-// The builder that Register returns; adds fields to one registered type.
+// The builder that Register returns.
 template <class T>
-class TaskType {
-public:
-    explicit TaskType(TaskTypeInfo& info) : info_(&info) {}
-
-    // A member of T or of one of its bases.
-    template <class M, class B>
-        requires std::is_base_of_v<B, T>
-    TaskType& Field(std::string name, M B::*member) {
-        info_->fields.emplace_back(std::move(name), [member](Task& t, const Json& v, const FieldContext& c) {
-            return FieldReader<M>::Read(v, c, static_cast<T&>(t).*member);
-        });
-        return *this;
-    }
-
-    // A field read by hand: setter(T&, const Json&, const FieldContext&) is false when it does not fit.
-    template <class F>
-    TaskType& Setter(std::string name, F setter) {
-        info_->fields.emplace_back(std::move(name), [setter = std::move(setter)](Task& t, const Json& v, const FieldContext& c) {
-            return static_cast<bool>(setter(static_cast<T&>(t), v, c));
-        });
-        return *this;
-    }
-
-private:
-    TaskTypeInfo* info_;
-};
+using TaskType = FieldBuilder<Task, T>;
 
 class TaskRegistry {
 public:
