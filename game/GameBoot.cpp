@@ -14,6 +14,7 @@
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/actor/AgentSensor.h"
+#include "framework/actor/AnimatorCtrl.h"
 #include "framework/audio/Audio.h"
 #include "framework/ui/RenderTexture.h"
 #include "framework/ui/ScreenServiceComponents.h"
@@ -35,6 +36,7 @@ void GameBoot::RegisterComponents() {
     Module::RegisterWidgetComponents();
     Module::Audio::RegisterComponents();
     Module::AgentSensor::RegisterComponents();
+    Module::AnimatorCtrl::RegisterComponents();
     Module::RegisterScreenServiceComponents();
     RegisterGameComponents();
 }
