@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "AnimTestKit.h"
+#include "engine/core/Routine.h"
+#include "framework/actor/AnimationBlendTree.h"
+#include "framework/time/Async.h"
 
 namespace Module {
 namespace {
@@ -131,7 +134,12 @@ TEST_F(AnimatorCtrlTest, TriggersRunPauseContinueCompleteInThatOrderEachOnce) {
     Begin();
     auto play = ctrl->Play("Slow", 0, AnimationFlag::None);
     std::vector<std::string> stations;
-    play->onStationChange.Add([&](AnimationPlay* p) { stations.push_back(std::to_string(static_cast<int>(p->station()))); });
+    bool heldAtEnd = true;
+    play->onStationChange.Add([&](AnimationPlay* p) {
+        stations.push_back(std::to_string(static_cast<int>(p->station())));
+        // The layer's handler came first: the layer has let go already.
+        if (p->station() == AnimationPlayStation::Complete) heldAtEnd = ctrl->layer()[0]->currentPlay() != nullptr;
+    });
     bool go = false;
     play->SetPause([&] { return go; }).SetContinue([&] { return go; }).SetComplete([&] { return go; });
     Frames(2);
@@ -139,6 +147,7 @@ TEST_F(AnimatorCtrlTest, TriggersRunPauseContinueCompleteInThatOrderEachOnce) {
     go = true;
     Frames(1);
     EXPECT_EQ(stations, (std::vector<std::string>{"1", "0", "2"}));
+    EXPECT_FALSE(heldAtEnd);
     EXPECT_FALSE(ctrl->layer()[0]->currentPlay());
     EXPECT_TRUE(play->isComplete());
     EXPECT_FALSE(play->MoveNext());
@@ -234,6 +243,25 @@ TEST_F(AnimatorCtrlTest, WeightsFadeInOverTheEnterTimeAndDropAtOnceWithTheFlags)
     // ...and the caller's flags the one it runs itself.
     ctrl->Play("Wave", 1, AnimationFlag::NotFadeIn | AnimationFlag::NotAutoOut);
     ctrl->BreakAnimation(1, true, AnimationFlag::NotFadeOut);
+    EXPECT_FLOAT_EQ(Weight(1), 0.0f);
+}
+
+TEST_F(AnimatorCtrlTest, AnInterruptedFadeStopsWhereItIsAndFadesRunOnScaledTime) {
+    Begin();
+    agent->fadeIn = 1;
+    ctrl->Play("Wave", 1, AnimationFlag::None);
+    Frames(2);
+    const float reached = Weight(1);
+    EXPECT_GT(reached, 0.0f);
+    EXPECT_LT(reached, 1.0f);
+    engine::Time::SetTimeScale(0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Weight(1), reached);
+    engine::Time::SetTimeScale(1);
+    ctrl->BreakAnimation(1, true, AnimationFlag::None);  // the fade-in is killed, not completed
+    Frames(1);
+    EXPECT_LT(Weight(1), reached);
+    Frames(1);
     EXPECT_FLOAT_EQ(Weight(1), 0.0f);
 }
 
@@ -382,6 +410,43 @@ TEST_F(AnimatorCtrlTest, AwaitingAPlayFinishesWhenItCompletes) {
     }
     EXPECT_EQ(steps, 8);
     EXPECT_EQ(play->Current()->name, "Attack");
+}
+
+engine::Routine AwaitPlay(std::shared_ptr<AnimationPlay> play, std::vector<std::string>* notes) {
+    co_await Async::WaitProcess(std::shared_ptr<const IProcess>(play));
+    notes->push_back("awaited " + std::to_string(static_cast<int>(play->station())));
+}
+
+TEST_F(AnimatorCtrlTest, ARoutineAwaitingAPlayGoesOnOnceItIsBroken) {
+    Begin();
+    std::vector<std::string> notes;
+    auto play = ctrl->Play("Slow", 0, AnimationFlag::None);
+    AwaitPlay(play, &notes);
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        Async::Update();
+    }
+    EXPECT_TRUE(notes.empty());
+    ctrl->BreakAnimation(0, true, AnimationFlag::None);
+    Async::Update();
+    EXPECT_EQ(notes, (std::vector<std::string>{"awaited 3"}));
+    Async::Reset();
+}
+
+TEST_F(AnimatorCtrlTest, StartUpRegistersTheCallbackComponentAndTheBlendTreeBehaviour) {
+    AnimatorCtrl::RegisterComponents();
+    EXPECT_NE(engine::ComponentRegistry::Find("AnimationCallback"), nullptr);
+    engine::Assets::RegisterText("Assets/Bundles/Test/Blend.controller", R"({"layers": [{"name": "Base", "states": [
+        {"name": "Move", "blendTree": {"parameter": "Blend", "children": [{"threshold": 0, "clip": {"name": "Walk", "length": 1}}]},
+         "behaviours": [{"type": "AnimationBlendTree"}]}]}],
+        "parameters": [{"name": "Blend", "type": "float"}]})");
+    animator().SetController(engine::Assets::Load<engine::AnimatorController>("Assets/Bundles/Test/Blend.controller"));
+    auto* tree = animator().GetBehaviour<AnimationBlendTree>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->play);
+    ctrl->ChangeController(*agent);
+    EXPECT_EQ(ctrl->animationInfo().size(), 1u);
+    EXPECT_EQ(ctrl->layer().size(), 1u);
 }
 
 }  // namespace
