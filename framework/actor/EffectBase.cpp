@@ -58,9 +58,14 @@ void NormalEffect::Stop() {
     if (play) play->SetComplete(true);
 }
 
+// A pool tells its instance which pool it is only after the hand-out's callback: a playback
+// stopped inside that callback (from onStart) frees the instance by its object instead.
 void NormalEffect::ReturnToPool() {
-    if (!pool()) return;
-    pool()->ReturnObject(static_cast<IPoolObject*>(this), true);
+    if (std::shared_ptr<ObjectPool> known = pool()) {
+        known->ReturnObject(static_cast<IPoolObject*>(this), true);
+    } else {
+        ObjectPool::ReturnToPool(gameObject());
+    }
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 }
 

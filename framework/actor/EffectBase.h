@@ -70,7 +70,7 @@ class NormalEffect : public EffectBase {
 public:
     // Marks its handle complete: the playback ends at its next step.
     void Stop() override;
-    // Back to its pool (deactivated) when it knows one, local scale 1 again.
+    // Back to its pool (deactivated; a pool not yet known is found by the object), local scale 1.
     void ReturnToPool() override;
 };
 

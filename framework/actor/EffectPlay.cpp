@@ -67,7 +67,7 @@ void EffectPlay::Loaded(const EffectPlayPtr& play, std::string_view name, Effect
     play->onLoadFinish(effect);
     const engine::Ref<EffectBase> self(effect);
     play->_routine = effect->StartRoutine(Playback(play, self));
-    if (!self) return;  // a handler destroyed it
+    if (!self || play->m_stopped) return;  // a handler destroyed it, or stopped it back into its pool
     engine::Transform* t = effect->transform();
     engine::Transform* under = parent.Get();
     t->SetParent(hasParent ? under : nullptr);

@@ -190,6 +190,19 @@ TEST_F(EffectPlayTest, CompletingFromOnStartEndsThePlaybackWithoutOnCompleteOrTh
     EXPECT_EQ(effect->RoutineCount(), 0u);
 }
 
+TEST_F(EffectPlayTest, AHandleStoppedFromOnStartIsBackInItsPoolAndNeitherPlacedNorHandedOver) {
+    bool handed = false;
+    auto play = EffectPlay::Play("Timed", engine::Vector3(5, 0, 0), engine::Vector3(), [&handed](EffectBase*) { handed = true; });
+    play->OnStart([&play] { play->Stop(); });
+    Frames(1);
+    EffectBase* effect = play->Current();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(play->isComplete());
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
+    EXPECT_EQ(effect->transform()->parent(), poolRoot->transform());
+    EXPECT_FALSE(handed);
+}
+
 TEST_F(EffectPlayTest, DestroyingOrDisablingTheEffectWhilePlayingRaisesOnCompleteWithoutThePool) {
     auto destroyed = EffectPlay::Play("Endless", engine::Vector3(), engine::Vector3());
     auto disabled = EffectPlay::Play("Endless", engine::Vector3(), engine::Vector3());
