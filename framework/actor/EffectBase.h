@@ -28,6 +28,7 @@ public:
     void SetPool(std::shared_ptr<ObjectPool> pool) override { pool_ = std::move(pool); }
     // Nothing here (NormalEffect goes back to its pool).
     void ReturnToPool() override {}
+    // Nothing here.
     void OnGetObjectFromPool() override {}
 
     // ITimeCtrl: the game's unscaled / scaled frame delta times this effect's scale (0 while the
@@ -43,6 +44,7 @@ public:
     virtual void StartFirst() {}
     // The playback goes on after onStart.
     virtual void Restart() {}
+    // Holds the effect (nothing here).
     virtual void Pause() {}
     // The effect asks its playback to end.
     virtual void Stop() {}

@@ -61,6 +61,7 @@ public:
     static void ResetAll();
 
     // ---- fluent setters ----
+    // Subscribe to onStart, onComplete, onLoadFinish.
     EffectPlay& OnStart(std::function<void()> action);
     EffectPlay& OnComplete(std::function<void()> action);
     EffectPlay& OnLoadFinish(std::function<void(EffectBase*)> action);
@@ -70,6 +71,7 @@ public:
     EffectPlay& SetIgnorePause(bool ignorePause);
     // Marks the handle with `id` and lists it under that ID (the tag is not used).
     EffectPlay& SetID(ObjectKey id, std::string_view tag = {}) override;
+    // Sets the complete flag (true: the playback ends at its next step).
     EffectPlay& SetComplete(bool flag);
 
     // Ends the playback (nothing when already complete): complete, onComplete, the effect back
@@ -92,6 +94,7 @@ public:
     const ObjectKey& ID() const override { return m_id; }
     void ID(ObjectKey id) override { m_id = id; }
 
+    // As set by SetUpdate and SetIgnorePause.
     bool ignoreTimeScale() const { return _ignoreTimeScale; }
     bool ignorePause() const { return _ignorePause; }
     // Seconds of playback so far.
@@ -99,9 +102,13 @@ public:
     // The pool of the effect's asset (null under an inactive parent).
     const std::shared_ptr<ObjectPool>& pool() const { return _pool; }
 
+    // The playback began (after StartFirst).
     Delegate<> onStart;
+    // The effect came, before its playback begins.
     Delegate<EffectBase*> onLoadFinish;
+    // The playback stopped.
     Delegate<> onComplete;
+    // One frame of playback, with the run time.
     Delegate<float> onUpdate;
 
 private:
