@@ -13,8 +13,11 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "framework/actor/AgentAudio.h"
+#include "framework/actor/AgentBehaviorTree.h"
 #include "framework/actor/AgentSensor.h"
 #include "framework/actor/AnimatorCtrl.h"
+#include "framework/actor/EffectBase.h"
 #include "framework/audio/Audio.h"
 #include "framework/ui/RenderTexture.h"
 #include "framework/ui/ScreenServiceComponents.h"
@@ -37,6 +40,9 @@ void GameBoot::RegisterComponents() {
     Module::Audio::RegisterComponents();
     Module::AgentSensor::RegisterComponents();
     Module::AnimatorCtrl::RegisterComponents();
+    Module::AgentAudio::RegisterComponents();
+    Module::AgentBehaviorTree::RegisterReader();
+    Module::EffectBase::RegisterComponents();
     Module::RegisterScreenServiceComponents();
     RegisterGameComponents();
 }

@@ -55,7 +55,14 @@ bool ReadNode(const Json& node, std::string path, TaskTemplate& out, std::string
     return true;
 }
 
+ExternalBehaviorTree::Reader& InstalledReader() {
+    static ExternalBehaviorTree::Reader reader;
+    return reader;
+}
+
 }  // namespace
+
+void ExternalBehaviorTree::SetReader(Reader reader) { InstalledReader() = std::move(reader); }
 
 ExternalBehaviorTree::ExternalBehaviorTree(std::string address, std::shared_ptr<const TaskTemplate> root)
     : Asset(std::move(address)), name_(Asset::name()), root_(std::move(root)) {}
@@ -87,6 +94,7 @@ std::shared_ptr<const TaskTemplate> ExternalBehaviorTree::ReadRoot(std::string_v
 
 std::shared_ptr<ExternalBehaviorTree> ExternalBehaviorTree::Read(std::string address, std::string_view bytes,
                                                                  std::string& error) {
+    if (const Reader& reader = InstalledReader()) return reader(std::move(address), bytes, error);
     Json file;
     if (!ParseJsonText(bytes, file, error)) return nullptr;
     auto root = ReadRoot(address, file, error);

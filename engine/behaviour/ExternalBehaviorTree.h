@@ -14,6 +14,11 @@
 // is not registered, an unknown field, a value of the wrong kind, a leaf with children or a
 // decorator without exactly one child fails the load; the error names the task's path
 // ("root/children/1").
+//
+// A game whose tree files carry more than the shape (settings, hooks) installs its own reader
+// with SetReader at start-up: Read, and with it every stored "BehaviorTree" runner, then gives
+// that kind of tree.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +52,13 @@ public:
 
     // Reads the tree of the file form; null with `error` set when it is not one.
     static std::shared_ptr<const TaskTemplate> ReadRoot(std::string_view address, const Json& file, std::string& error);
+    // The tree of a file: through the installed reader, else the plain form above.
     static std::shared_ptr<ExternalBehaviorTree> Read(std::string address, std::string_view bytes, std::string& error);
+
+    using Reader = std::function<std::shared_ptr<ExternalBehaviorTree>(std::string address, std::string_view bytes,
+                                                                       std::string& error)>;
+    // Installs the reader of tree files (null: the plain form again).
+    static void SetReader(Reader reader);
 
 private:
     std::string name_;

@@ -13,16 +13,13 @@ namespace Module {
 
 void Audio::RegisterComponents() {
     engine::RegisterAudioComponents();
-    engine::ComponentRegistry::Register<Audio>("Audio")
-        .Field("audioSource", &Audio::audioSource)
-        .Setter("playType",
-                [](Audio& a, const engine::Json& v, const engine::FieldContext&) {
-                    if (!v.is_number_integer() || (v.get<int64_t>() != 0 && v.get<int64_t>() != 1)) return false;
-                    a.playType(static_cast<AudioPlayType>(v.get<int32_t>()));
-                    return true;
-                })
-        .Field("autoCollection", &Audio::autoCollection)
-        .Field("playOnAwake", &Audio::playOnAwake);
+    RegisterAs<Audio>("Audio");
+}
+
+bool Audio::ReadPlayType(Audio& audio, const engine::Json& value, const engine::FieldContext&) {
+    if (!value.is_number_integer() || (value.get<int64_t>() != 0 && value.get<int64_t>() != 1)) return false;
+    audio.playType(static_cast<AudioPlayType>(value.get<int32_t>()));
+    return true;
 }
 
 void Audio::Awake() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -62,6 +63,17 @@ public:
     // Registers "Audio" (fields audioSource, playType, autoCollection, playOnAwake) and the
     // engine's audio components with the stored-tree registry.
     static void RegisterComponents();
+    // Registers T (Audio or a kind of it) under `typeName` with Audio's stored fields; the
+    // caller may add T's own.
+    template <class T>
+    static engine::ComponentType<T> RegisterAs(std::string typeName) {
+        auto type = engine::ComponentRegistry::Register<T>(std::move(typeName));
+        type.Field("audioSource", &Audio::audioSource)
+            .Setter("playType", &Audio::ReadPlayType)
+            .Field("autoCollection", &Audio::autoCollection)
+            .Field("playOnAwake", &Audio::playOnAwake);
+        return type;
+    }
 
     // The engine source, or null.
     engine::AudioSource* source() const { return audioSource.Get(); }
@@ -80,6 +92,8 @@ private:
     Subscription audioVolumeHook_;
     Subscription musicVolumeHook_;
 
+    // The stored playType: 0 (effects) or 1 (music).
+    static bool ReadPlayType(Audio& audio, const engine::Json& value, const engine::FieldContext& context);
     static engine::Routine Completion(engine::Ref<Audio> self, std::shared_ptr<AudioPlay> play, AudioFlag flag);
 };
 

@@ -77,10 +77,14 @@ private:
 std::shared_ptr<ITimeScaleTween> TimeHelper::SetTimeScale(float target, float time) {
     State& s = S();
     if (s.timeTween && s.timeTween->IsActive() && s.timeTween->IsPlaying()) s.timeTween->Kill();
-    auto setter = [](float v) { SetTimeScale(v); };
-    s.timeTween = s.tweenFactory ? s.tweenFactory(timeScale(), target, time, setter)
-                                 : std::make_shared<EngineTimeScaleTween>(timeScale(), target, time, setter);
+    s.timeTween = TweenScale(timeScale(), target, time, [](float v) { SetTimeScale(v); });
     return s.timeTween;
+}
+
+std::shared_ptr<ITimeScaleTween> TimeHelper::TweenScale(float from, float to, float duration, std::function<void(float)> setter) {
+    const TimeScaleTweenFactory& factory = S().tweenFactory;
+    return factory ? factory(from, to, duration, std::move(setter))
+                   : std::make_shared<EngineTimeScaleTween>(from, to, duration, std::move(setter));
 }
 
 const std::shared_ptr<ITimeScaleTween>& TimeHelper::timeTween() { return S().timeTween; }

@@ -43,6 +43,10 @@ public:
     // kept handle (timeTween).
     static std::shared_ptr<ITimeScaleTween> SetTimeScale(float target, float time);
     static const std::shared_ptr<ITimeScaleTween>& timeTween();
+    // Animates a value from `from` to `to` over `duration` seconds of unscaled time, each step
+    // through `setter` (what SetTimeScale(target, time) and the time owners' own scale changes
+    // run on; the factory's animation when one is set). Not kept here.
+    static std::shared_ptr<ITimeScaleTween> TweenScale(float from, float to, float duration, std::function<void(float)> setter);
 
     // 0 while paused, else the engine's physics step length * gameSpeed.
     static float fixedDeltaTime();
