@@ -51,10 +51,9 @@ engine::Vector3 Player::CenterPostion() const {
     return transform()->position() + (mover ? mover->center() : engine::Vector3{});
 }
 
-void Player::Awake() {
-    Current() = engine::Ref<Player>(this);
-    Module::InteractionSource::Set({engine::Ref<engine::Camera>(evCamera()), cameraRoot});
-}
+void Player::Awake() { Current() = engine::Ref<Player>(this); }
+
+void Player::Start() { Module::InteractionSource::Set({engine::Ref<engine::Camera>(evCamera()), cameraRoot}); }
 
 void Player::OnDestroy() {
     Module::Async::StopAsync(Module::ObjectKey(gameObject()));
