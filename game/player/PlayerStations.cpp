@@ -107,7 +107,7 @@ void Player::OnAddSideEffect(Station s) {
             if (fireBuffClock) fireBuffClock->Stop();
             break;
         case S::Weak:
-            if (auto tired = Module::AudioPlay::Play("tired", transform()->position()))
+            if (auto tired = Module::AudioPlay::Play("tired", transform().Get()))
                 tired->SetID(TiredKey(), TiredAudioId).SetLoop(true);
             break;
         case S::Running:
