@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/NodeParent.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
     RegisterPlayerComponents();
 }
 

@@ -12,8 +12,9 @@
 // player's late hook (GameCameraCtrl). All motion runs on the game clock's unscaled delta, so a
 // paused game freezes it.
 //
-// What the level run does around the player goes through Hooks (empty entries do nothing):
-// saving the run, the entry component's renderer settings, the run tutorial.
+// What the level run does around the player goes through Hooks (empty entries do nothing, but an
+// unset save goes to the run controller): saving the run, the entry component's renderer
+// settings, the run tutorial.
 //
 // The class is split over Player.cpp (life, statics), PlayerStations.cpp (states),
 // PlayerMovement.cpp (movement and look), PlayerVitals.cpp (numbers, damage, hurts) and
@@ -61,7 +62,7 @@ public:
 
     // What the player asks of the level run around it; empty entries do nothing.
     struct Hooks {
-        std::function<void()> saveRun;                                          // saves the run, no flags
+        std::function<void()> saveRun;                                          // saves the run (unset: BattleController::Save)
         std::function<std::shared_ptr<engine::RendererData>()> renderData;      // the entry's renderer settings
         std::function<bool()> runTeachingWaiting;                               // the run tutorial is still None
     };

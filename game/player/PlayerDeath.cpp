@@ -14,6 +14,7 @@
 #include "framework/native/AnalyticsEvent.h"
 #include "framework/time/Async.h"
 #include "framework/ui/UIController.h"
+#include "game/level/BattleController.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
 #include "game/player/Player.h"
@@ -69,7 +70,11 @@ void Player::OnPlayerDeath(Module::ITarget* target, bool canExc) {
     Module::AudioPlay::StopPlayBGM();
     Module::AnalyticsEvent::SendEvent(Module::AnalyticsType::PlayerDead, "", true);
     Module::EventCenter::Dispatch(EventKey::OnPlayerDeath);
-    if (hooks().saveRun) hooks().saveRun();
+    if (hooks().saveRun) {
+        hooks().saveRun();
+    } else if (BattleController::HasInstance()) {
+        BattleController::Instance().Save(SaveFlag::None);
+    }
     inTimeline = true;
     if (auto* monster = dynamic_cast<Monster*>(target); monster && !canExc) {
         PlayerDeathTimeline(monster);
