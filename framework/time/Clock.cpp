@@ -9,15 +9,18 @@
 
 namespace Module {
 
-// The running list. Leaving it while it is walked (or while a clock advances) leaves a hole, so
-// no clock is skipped; holes, and the references that kept shared clocks alive, are dropped
-// when nothing walks it any more.
+// The running list. Leaving it leaves a hole, so a walk skips no clock; the reference that kept
+// a shared clock alive is dropped as soon as nothing walks the list (a dropped clock's destructor
+// finds the list consistent). The holes themselves are squeezed out only once they make up a
+// quarter of the list, so a clock that stops costs no pass over the others.
 struct ClockList {
     struct Entry {
         Clock* clock;
         std::shared_ptr<Clock> keep;
     };
     std::vector<Entry> entries;
+    // Holes whose kept reference is still to be dropped.
+    std::vector<size_t> vacated;
     size_t holes = 0;
     int32_t busy = 0;
 
@@ -38,24 +41,37 @@ struct ClockList {
     }
     void Unlist(Clock* c) {
         if (!c->m_listed) return;
-        entries[c->m_slot].clock = nullptr;
+        Entry& e = entries[c->m_slot];
+        e.clock = nullptr;
         c->m_listed = false;
         ++holes;
-        CompactIfIdle();
+        if (e.keep) vacated.push_back(c->m_slot);
+        TidyIfIdle();
     }
-    void CompactIfIdle() {
-        if (busy > 0 || holes == 0) return;
-        // Moved out first: releasing a kept clock runs its destructor, which must find the list
-        // consistent.
-        std::vector<std::shared_ptr<Clock>> released;
-        size_t out = 0;
-        for (Entry& e : entries) {
-            if (!e.clock) {
-                if (e.keep) released.push_back(std::move(e.keep));
-                continue;
+    void TidyIfIdle() {
+        if (busy > 0) return;
+        if (!vacated.empty()) {
+            // Held still meanwhile: a dropped clock's destructor may stop others.
+            ++busy;
+            while (!vacated.empty()) {
+                const size_t slot = vacated.back();
+                vacated.pop_back();
+                std::shared_ptr<Clock> dropped = std::move(entries[slot].keep);
             }
-            e.clock->m_slot = out;
-            if (&entries[out] != &e) entries[out] = std::move(e);
+            --busy;
+        }
+        if (holes > 0 && holes * 4 >= entries.size()) Compact();
+    }
+    // Squeezes the holes out (none of them keeps a clock any more).
+    void Compact() {
+        size_t out = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Entry& e = entries[i];
+            if (!e.clock) continue;
+            if (out != i) {
+                e.clock->m_slot = out;
+                entries[out] = std::move(e);
+            }
             ++out;
         }
         entries.resize(out);
@@ -68,7 +84,7 @@ struct ClockList {
         ~Busy() {
             ClockList& list = Get();
             --list.busy;
-            list.CompactIfIdle();
+            list.TidyIfIdle();
         }
         Busy(const Busy&) = delete;
         Busy& operator=(const Busy&) = delete;
@@ -99,11 +115,21 @@ void Clock::Update() {
     ClockList& list = ClockList::Get();
     if (list.entries.empty()) return;
     ClockList::Busy busy;
+    // A clock's fields are read a few clocks ahead, so the reads overlap instead of queueing.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.entries.size(); ++i) {
+        if (i + kAhead < list.entries.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list.entries[i + kAhead].clock);
+            if (ahead) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + 128);
+            }
+        }
         Clock* c = list.entries[i].clock;
         if (!c) continue;
         try {
-            c->DelatimeUpdate(c->GetDelatime());
+            c->Advance(c->GetDelatime());
         } catch (const std::exception& e) {
             engine::LogFailure("Clock.Update", e.what());
         }
@@ -147,11 +173,6 @@ size_t Clock::RunningCount() {
 Clock& Clock::SetID(ObjectKey id, std::string_view) {
     m_id = id;
     return *this;
-}
-
-float Clock::percent() const {
-    if (m_targetTime == 0) return 1.0f;
-    return std::clamp((m_targetTime - m_currentTime) / m_targetTime, 0.0f, 1.0f);
 }
 
 void Clock::SetInterval(float time) {
@@ -223,6 +244,10 @@ void Clock::OnUpdate() { DelatimeUpdate(GetDelatime()); }
 
 void Clock::DelatimeUpdate(float delatime) {
     ClockList::Busy busy;
+    Advance(delatime);
+}
+
+void Clock::Advance(float delatime) {
     if (!(m_currentTime < m_targetTime)) {
         // Already complete (a target of 0, a time set past it, or started again without a
         // restart): nothing to count, so it stops running instead of idling in the list.
