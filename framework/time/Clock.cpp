@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "framework/time/TimeHelper.h"
@@ -177,6 +178,7 @@ Clock& Clock::SetID(ObjectKey id, std::string_view) {
 
 void Clock::SetInterval(float time) {
     m_intervalTime.clear();
+    m_nextMarkCheck = -Unlimited;
     if (!(time > 0)) return;
     const float quotient = m_targetTime / time;
     if (!(quotient < 2147483648.0f)) return;  // also NaN and infinity
@@ -238,6 +240,7 @@ void Clock::Reset() {
     m_currentSecond = 0;
     m_currentMinute = 0;
     m_currentHour = 0;
+    m_nextMarkCheck = -Unlimited;
 }
 
 void Clock::OnUpdate() { DelatimeUpdate(GetDelatime()); }
@@ -257,7 +260,22 @@ void Clock::Advance(float delatime) {
     m_currentTime += delatime;
     if (m_currentTime > m_targetTime) m_currentTime = m_targetTime;
     const float t = m_currentTime;
+    // Most advances reach no mark: one comparison instead of the four tests.
+    if (!(t < m_nextMarkCheck)) {
+        CheckMarks(t);
+        m_nextMarkCheck = NextMarkCheck();
+    }
 
+    if (t >= m_targetTime) {
+        Complete();
+    } else if (ListenerSaysComplete()) {
+        Complete();
+    } else {
+        onUpdate.Invoke(t);
+    }
+}
+
+void Clock::CheckMarks(float t) {
     const auto markCount = static_cast<int32_t>(m_intervalTime.size());
     if (m_currentIntervalIndex >= 0 && m_currentIntervalIndex < markCount &&
         t >= m_intervalTime[static_cast<size_t>(m_currentIntervalIndex)]) {
@@ -278,14 +296,31 @@ void Clock::Advance(float delatime) {
         m_currentHour = TruncToInt32(hours);
         onHour.Invoke(m_currentHour);
     }
+}
 
-    if (t >= m_targetTime) {
-        Complete();
-    } else if (ListenerSaysComplete()) {
-        Complete();
-    } else {
-        onUpdate.Invoke(t);
-    }
+namespace {
+
+// A time below which (quotient = t / divisor) >= next cannot hold in single precision: next ×
+// divisor less a margin far wider than the quotient's rounding. None for a next of 0 or less.
+float QuotientBound(float next, double divisor) {
+    if (!(next > 0)) return -Clock::Unlimited;
+    return static_cast<float>(static_cast<double>(next) * divisor * (1.0 - 0x1p-19));
+}
+
+}  // namespace
+
+float Clock::NextMarkCheck() const {
+    float bound = std::numeric_limits<float>::infinity();
+    const auto lower = [&bound](float v) {
+        if (v < bound) bound = v;
+    };
+    const auto markCount = static_cast<int32_t>(m_intervalTime.size());
+    if (m_currentIntervalIndex >= 0 && m_currentIntervalIndex < markCount)
+        lower(m_intervalTime[static_cast<size_t>(m_currentIntervalIndex)]);
+    lower(static_cast<float>(m_currentSecond) + 1.0f);
+    lower(QuotientBound(static_cast<float>(m_currentMinute) + 1.0f, 60.0));
+    lower(QuotientBound(static_cast<float>(m_currentHour) + 1.0f, 3600.0));
+    return bound;
 }
 
 float Clock::GetDelatime() const {

@@ -78,7 +78,10 @@ public:
     bool ignorePause() const { return m_ignorePause; }
     void SetIgnorePause(bool v) { m_ignorePause = v; }
     const std::vector<float>& intervalTime() const { return m_intervalTime; }
-    void SetIntervalTime(std::vector<float> marks) { m_intervalTime = std::move(marks); }
+    void SetIntervalTime(std::vector<float> marks) {
+        m_intervalTime = std::move(marks);
+        m_nextMarkCheck = -Unlimited;
+    }
     float currentTime() const { return m_currentTime; }
     void SetCurrentTime(float t) { m_currentTime = t; }
     int32_t currentIntervalIndex() const { return m_currentIntervalIndex; }
@@ -126,10 +129,16 @@ private:
 
     // One advance by `delatime` (the caller holds the running list still).
     void Advance(float delatime);
+    // The marks reached at time t: interval mark, second, minute and hour, with their callbacks.
+    void CheckMarks(float t);
+    // A time below which none of the marks of CheckMarks can be reached from the current counters.
+    float NextMarkCheck() const;
 
     // What an advance reads, together, ahead of the callbacks.
     float m_currentTime = 0;
     float m_targetTime = Unlimited;
+    // Below this time an advance reaches no mark (NextMarkCheck); -Unlimited: to be worked out.
+    float m_nextMarkCheck = -Unlimited;
     ITimeCtrl* m_owner = nullptr;
     int32_t m_currentIntervalIndex = 0;
     int32_t m_currentSecond = 0;
