@@ -4,12 +4,10 @@
 
 namespace Module {
 
-BuffCtrl::CallScope::~CallScope() {
-    if (--m_ctrl.m_depth == 0 && !m_ctrl.m_retired.empty()) {
-        // Moved out first: a buff's destructor may reach the controller.
-        BuffList retired = std::move(m_ctrl.m_retired);
-        m_ctrl.m_retired.clear();
-    }
+void BuffCtrl::FreeRetired() {
+    // Moved out first: a buff's destructor may reach the controller.
+    BuffList retired = std::move(m_retired);
+    m_retired.clear();
 }
 
 BuffCtrl::BuffCtrl(IBuffObject& owner) : AgentCtrlBase(owner), owner(&owner) {}

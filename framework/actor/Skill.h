@@ -38,7 +38,8 @@ struct TextKey {
     std::string textKey;
 };
 
-class Skill : public virtual ISkill {
+// Cache-line aligned: what a frame reads shares the first line with the table pointer.
+class alignas(64) Skill : public virtual ISkill {
     // What a frame reads, ahead of the rest.
     ISkillAction* _running = nullptr;  // runningAction(), kept up to date with the three below
     SkillStation _station = SkillStation::Ready;

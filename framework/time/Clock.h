@@ -31,7 +31,8 @@
 
 namespace Module {
 
-class Clock : public IProcess, public IDMark<ObjectKey, Clock>, public std::enable_shared_from_this<Clock> {
+// Cache-line aligned: the bases fill the first line, what an advance reads the second.
+class alignas(64) Clock : public IProcess, public IDMark<ObjectKey, Clock>, public std::enable_shared_from_this<Clock> {
 public:
     // The target of an unlimited clock: the largest finite float.
     static constexpr float Unlimited = std::numeric_limits<float>::max();
@@ -148,7 +149,6 @@ private:
     bool m_ignorePause = false;
     bool m_autoKill = true;
     bool m_listed = false;
-    std::vector<float> m_intervalTime;
 
 public:
     Delegate<float> onUpdate;
@@ -156,6 +156,7 @@ public:
     Delegate<int32_t> onInterval, onSecond, onMinute, onHour;
 
 private:
+    std::vector<float> m_intervalTime;
     size_t m_slot = 0;
     ObjectKey m_id;
     DateTime m_timeStamp;
