@@ -47,8 +47,9 @@ float Skill::cdTime() const {
 }
 
 void Skill::RefreshRunning() {
-    const bool inChain = _indexAction >= 0 && static_cast<size_t>(_indexAction) < _actions.size();
-    _running = _station == SkillStation::OnRelease && inChain ? _actions[static_cast<size_t>(_indexAction)].get() : nullptr;
+    const auto index = static_cast<size_t>(_indexAction);
+    const bool inChain = _indexAction >= 0 && index < _actions.size();
+    _running = _station == SkillStation::OnRelease && inChain ? _actions[index].get() : nullptr;
 }
 
 void Skill::PushAction(std::unique_ptr<ISkillAction> action) {

@@ -92,7 +92,8 @@ struct PlainMarks {
         const float v = time;
         if (index < static_cast<int32_t>(marks.size()) && v >= marks[static_cast<size_t>(index)])
             out.push_back("interval(" + std::to_string(index++) + ")");
-        if (v >= static_cast<float>(second) + 1.0f) out.push_back("second(" + std::to_string(second = static_cast<int32_t>(v)) + ")");
+        if (v >= static_cast<float>(second) + 1.0f)
+            out.push_back("second(" + std::to_string(second = static_cast<int32_t>(v)) + ")");
         if (v / 60.0f >= static_cast<float>(minute) + 1.0f)
             out.push_back("minute(" + std::to_string(minute = static_cast<int32_t>(v / 60.0f)) + ")");
         if (v / 3600.0f >= static_cast<float>(hour) + 1.0f)
@@ -102,11 +103,11 @@ struct PlainMarks {
 
 TEST_F(ClockTest, TheMarksAreRaisedAtTheAdvanceThatReachesThemWhateverTheStep) {
     struct Case {
-        float start;   // the time set before the first advance
-        float step;    // each advance
+        float start;      // the time set before the first advance
+        float step;       // each advance
         int32_t steps;
-        float interval;  // 0: no marks
-        int32_t resetAt; // the advance before which the clock is reset (-1: none)
+        float interval;   // 0: no marks
+        int32_t resetAt;  // the advance before which the clock is reset (-1: none)
     } cases[] = {
         {59.99f, 0.0001f, 400, 0, -1},    // a minute reached in the last digits
         {3599.9f, 0.001f, 300, 0, -1},    // an hour likewise
