@@ -72,8 +72,10 @@ void BuffCtrl::ClearBuff() {
 }
 
 void BuffCtrl::OnUpdate() {
-    if (!owner->isAlive() || _buffList.empty()) return;
-    const float detaTime = owner->GetDelatime(false);
+    // The owner's agent part directly: no step through the buff-owner interface's virtual base.
+    const IAgentObject& self = agent();
+    if (!self.isAlive() || _buffList.empty()) return;
+    const float detaTime = self.GetDelatime(false);
     CallScope scope(*this);
     const uint64_t takes = m_takes;
     // Forward: advance; a buff that ends gets OnRemove. Paused and taken-out buffs are skipped.

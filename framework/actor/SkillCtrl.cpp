@@ -113,7 +113,8 @@ void SkillCtrl::OnBorn() {
 }
 
 void SkillCtrl::OnUpdate() {
-    if (owner->isAlive() && _currActive) _currActive->OnUpdate();
+    // The owner's agent part directly: no step through the skill-owner interface's virtual base.
+    if (agent().isAlive() && _currActive) _currActive->OnUpdate();
 }
 
 void SkillCtrl::Pause() {

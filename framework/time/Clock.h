@@ -151,6 +151,7 @@ private:
     bool m_listed = false;
 
 public:
+    // The callbacks of the header's list; onUpdate first, as every advance reads it.
     Delegate<float> onUpdate;
     Delegate<> onStart, onRestart, onPause, onComplete, onStop;
     Delegate<int32_t> onInterval, onSecond, onMinute, onHour;
