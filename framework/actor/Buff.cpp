@@ -38,7 +38,8 @@ bool Buff::OnUpdate(float detaTime) {
     }
     const std::vector<float>& interval = _option.interval;
     if (interval.empty()) return true;
-    const size_t slot = static_cast<size_t>(_intervalIndex) % interval.size();
+    const size_t count = interval.size();
+    const size_t slot = count == 1 ? 0 : static_cast<size_t>(_intervalIndex) % count;
     const float next = interval[slot] + _totalIntervaltime;
     if (_time >= next) {
         _totalIntervaltime = next;

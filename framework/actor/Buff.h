@@ -25,7 +25,8 @@ namespace Module {
 
 class IBuffObject;
 
-class Buff {
+// Cache-line aligned: the per-update fields share one line.
+class alignas(64) Buff {
 public:
     Buff() = default;
     Buff(const Buff&) = delete;
@@ -71,15 +72,16 @@ public:
     bool OnUpdate(float detaTime);
 
 protected:
-    IBuffObject* _owner = nullptr;
-    int32_t _layCount = 0;
+    // What an update reads comes first, in the buff's first cache line.
     bool _isActive = false;
-    BuffType _type = BuffType::IgnoreSecond;
     bool _isPause = false;
+    BuffType _type = BuffType::IgnoreSecond;
     float _time = 0;
     int32_t _intervalIndex = 0;
     float _totalIntervaltime = 0;
     BuffOption _option;
+    IBuffObject* _owner = nullptr;
+    int32_t _layCount = 0;
 
 private:
     friend class BuffCtrl;

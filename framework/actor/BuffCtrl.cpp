@@ -4,12 +4,10 @@
 
 namespace Module {
 
-BuffCtrl::CallScope::~CallScope() {
-    if (--m_ctrl.m_depth == 0 && !m_ctrl.m_retired.empty()) {
-        // Moved out first: a buff's destructor may reach the controller.
-        BuffList retired = std::move(m_ctrl.m_retired);
-        m_ctrl.m_retired.clear();
-    }
+void BuffCtrl::FreeRetired() {
+    // Moved out first: a buff's destructor may reach the controller.
+    BuffList retired = std::move(m_retired);
+    m_retired.clear();
 }
 
 BuffCtrl::BuffCtrl(IBuffObject& owner) : AgentCtrlBase(owner), owner(&owner) {}
@@ -74,8 +72,10 @@ void BuffCtrl::ClearBuff() {
 }
 
 void BuffCtrl::OnUpdate() {
-    if (!owner->isAlive() || _buffList.empty()) return;
-    const float detaTime = owner->GetDelatime(false);
+    // The owner's agent part directly: no step through the buff-owner interface's virtual base.
+    const IAgentObject& self = agent();
+    if (!self.isAlive() || _buffList.empty()) return;
+    const float detaTime = self.GetDelatime(false);
     CallScope scope(*this);
     const uint64_t takes = m_takes;
     // Forward: advance; a buff that ends gets OnRemove. Paused and taken-out buffs are skipped.

@@ -23,7 +23,8 @@
 
 namespace Module {
 
-class BuffCtrl : public AgentCtrlBase {
+// Cache-line aligned, like the buffs: an update reads two whole lines of it.
+class alignas(64) BuffCtrl : public AgentCtrlBase {
 public:
     using BuffList = std::vector<std::unique_ptr<Buff>>;
 
@@ -90,7 +91,9 @@ private:
     class CallScope {
     public:
         explicit CallScope(BuffCtrl& ctrl) : m_ctrl(ctrl) { ++m_ctrl.m_depth; }
-        ~CallScope();
+        ~CallScope() {
+            if (--m_ctrl.m_depth == 0 && !m_ctrl.m_retired.empty()) m_ctrl.FreeRetired();
+        }
         CallScope(const CallScope&) = delete;
         CallScope& operator=(const CallScope&) = delete;
 
@@ -109,6 +112,8 @@ private:
     BuffList TakeList();
     // Frees `buffs` now, or keeps them until the outermost call returns.
     void Retire(BuffList buffs);
+    // Frees the kept buffs (the outermost call returns).
+    void FreeRetired();
 
     BuffList _buffList;
     BuffList m_retired;

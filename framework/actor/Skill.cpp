@@ -22,6 +22,7 @@ std::string Skill::name() const {
 void Skill::station(SkillStation value) {
     if (_station == value) return;
     _station = value;
+    RefreshRunning();
     onStationChanged.Invoke(_isActive, value);
 }
 
@@ -45,16 +46,17 @@ float Skill::cdTime() const {
     return time ? time->timeClock().targetTime() : 0.0f;
 }
 
-ISkillAction* Skill::runningAction() const {
-    if (_station != SkillStation::OnRelease) return nullptr;
-    if (_indexAction < 0 || static_cast<size_t>(_indexAction) >= _actions.size()) return nullptr;
-    return _actions[static_cast<size_t>(_indexAction)].get();
+void Skill::RefreshRunning() {
+    const auto index = static_cast<size_t>(_indexAction);
+    const bool inChain = _indexAction >= 0 && index < _actions.size();
+    _running = _station == SkillStation::OnRelease && inChain ? _actions[index].get() : nullptr;
 }
 
 void Skill::PushAction(std::unique_ptr<ISkillAction> action) {
     if (!action) return;
     ISkillAction* added = action.get();
     _actions.push_back(std::move(action));
+    RefreshRunning();
     _actionSubscriptions.push_back(added->onEnd.Subscribe([this](ISkillAction* a) { ActionEnd(a, true); }));
     _actionSubscriptions.push_back(
         added->onUpdate.Subscribe([this](ISkillAction* a, float percent) { OnActionUpdate(a, percent); }));
@@ -68,14 +70,13 @@ void Skill::Release(std::function<void(bool)> callback) {
     const uint64_t serial = ++_releaseSerial;
     // Installed before the first action starts, so that a chain ending inside Start still
     // reports its end.
-    _realeseEndAction = [this, callback = std::move(callback)](bool result) {
-        Log("{0}技能{1}结束", logName(), name());
-        if (callback) callback(result);
-    };
+    _realeseEndAction = std::move(callback);
+    _releaseEndPending = true;
     // A listener or hook may break the release before its first action starts: then it stops.
     const auto releasing = [&] { return serial == _releaseSerial && _station == SkillStation::OnRelease; };
     station(SkillStation::OnRelease);
     _indexAction = 0;
+    RefreshRunning();
     if (!releasing()) return;
     OnRelesePrepare();
     if (!releasing()) return;
@@ -91,6 +92,7 @@ void Skill::ActionEnd(ISkillAction* action, bool complete) {
         if (_indexAction >= last) return;  // a stale end while the last action runs
         OnActionEnd(runningAction());
         ++_indexAction;
+        RefreshRunning();
         ISkillAction* next = runningAction();
         next->Start();
         OnActionEnter(next);
@@ -100,7 +102,11 @@ void Skill::ActionEnd(ISkillAction* action, bool complete) {
     const uint64_t serial = _releaseSerial;
     try {
         // Uninstalled before it runs: it runs once.
-        if (auto handler = std::exchange(_realeseEndAction, nullptr)) handler(complete);
+        if (std::exchange(_releaseEndPending, false)) {
+            const std::function<void(bool)> callback = std::exchange(_realeseEndAction, nullptr);
+            Log("{0}技能{1}结束", logName(), name());
+            if (callback) callback(complete);
+        }
         OnReleaseEnd(complete);
     } catch (...) {
         _releaseEnding = false;
@@ -109,6 +115,7 @@ void Skill::ActionEnd(ISkillAction* action, bool complete) {
     _releaseEnding = false;
     if (serial != _releaseSerial || _station != SkillStation::OnRelease) return;
     _indexAction = 0;
+    RefreshRunning();
     if (_cdAction) {
         station(SkillStation::CD);
         _cdAction->Start();

@@ -38,7 +38,14 @@ struct TextKey {
     std::string textKey;
 };
 
-class Skill : public virtual ISkill {
+// Cache-line aligned: what a frame reads shares the first line with the table pointer.
+class alignas(64) Skill : public virtual ISkill {
+    // What a frame reads, ahead of the rest.
+    ISkillAction* _running = nullptr;  // runningAction(), kept up to date with the three below
+    SkillStation _station = SkillStation::Ready;
+    int32_t _indexAction = 0;
+    bool _isActive = false;
+
 public:
     Skill() = default;
     Skill(const Skill&) = delete;
@@ -68,7 +75,7 @@ public:
     // The cool-down's target time when the cool-down is a time action, else 0.
     float cdTime() const;
     // The action running during a release, else null.
-    ISkillAction* runningAction() const;
+    ISkillAction* runningAction() const { return _running; }
     // The chain.
     const std::vector<std::unique_ptr<ISkillAction>>& actions() const { return _actions; }
     // Appends an action to the chain.
@@ -126,10 +133,12 @@ private:
         if (_owner) Module::LogFormat(*_owner, format, args...);
     }
 
-    bool _isActive = false;
-    int32_t _indexAction = 0;
-    SkillStation _station = SkillStation::Ready;
+    // _running anew after a change of station, index or chain.
+    void RefreshRunning();
+
+    // The release callback, and whether the end of the release is still to be reported.
     std::function<void(bool)> _realeseEndAction;
+    bool _releaseEndPending = false;
     std::unique_ptr<ISkillAction> _cdAction;
     ISkillObject* _owner = nullptr;
     std::vector<std::unique_ptr<ISkillAction>> _actions;

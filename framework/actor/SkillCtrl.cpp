@@ -51,11 +51,21 @@ bool SkillCtrl::CanReleaseSkill(ISkill* skill) const {
 bool SkillCtrl::TryRelease(IActiveSkill* skill, std::function<void(bool)> callback) {
     if (!owner->isAlive() || !CanReleaseSkill(skill)) return false;
     const uint64_t ends = _releaseEnds;
-    skill->Release([this, skill, callback = std::move(callback)](bool complete) {
-        ++_releaseEnds;
-        if (callback) callback(complete);
-        if (_currActive == skill) _currActive = nullptr;
-    });
+    // Without a callback the end fits in the function object itself (no allocation).
+    std::function<void(bool)> end;
+    if (callback) {
+        end = [this, skill, callback = std::move(callback)](bool complete) {
+            ++_releaseEnds;
+            callback(complete);
+            if (_currActive == skill) _currActive = nullptr;
+        };
+    } else {
+        end = [this, skill](bool) {
+            ++_releaseEnds;
+            if (_currActive == skill) _currActive = nullptr;
+        };
+    }
+    skill->Release(std::move(end));
     // A chain that ended inside Release leaves nothing to record; one that never began is refused.
     if (_releaseEnds != ends) return true;
     if (skill->station() != SkillStation::OnRelease) return false;
@@ -103,7 +113,8 @@ void SkillCtrl::OnBorn() {
 }
 
 void SkillCtrl::OnUpdate() {
-    if (owner->isAlive() && _currActive) _currActive->OnUpdate();
+    // The owner's agent part directly: no step through the skill-owner interface's virtual base.
+    if (agent().isAlive() && _currActive) _currActive->OnUpdate();
 }
 
 void SkillCtrl::Pause() {

@@ -21,7 +21,8 @@
 
 namespace Module {
 
-class SkillCtrl : public AgentCtrlBase {
+// Cache-line aligned: an update reads two whole lines of it.
+class alignas(64) SkillCtrl : public AgentCtrlBase {
 public:
     using SkillList = std::vector<std::shared_ptr<Skill>>;
 

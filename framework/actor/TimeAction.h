@@ -13,7 +13,8 @@
 
 namespace Module::SkillAction {
 
-class TimeAction : public ISkillAction {
+// Cache-line aligned: an update reads two whole lines of it.
+class alignas(64) TimeAction : public ISkillAction {
 public:
     // The owner must outlive the action.
     TimeAction(float time, ISkillObject& owner);

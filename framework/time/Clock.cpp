@@ -3,21 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "framework/time/TimeHelper.h"
 
 namespace Module {
 
-// The running list. Leaving it while it is walked (or while a clock advances) leaves a hole, so
-// no clock is skipped; holes, and the references that kept shared clocks alive, are dropped
-// when nothing walks it any more.
+// The running list. Leaving it leaves a hole, so a walk skips no clock; the reference that kept
+// a shared clock alive is dropped as soon as nothing walks the list (a dropped clock's destructor
+// finds the list consistent). The holes themselves are squeezed out only once they make up a
+// quarter of the list, so a clock that stops costs no pass over the others.
 struct ClockList {
     struct Entry {
         Clock* clock;
         std::shared_ptr<Clock> keep;
     };
     std::vector<Entry> entries;
+    // Holes whose kept reference is still to be dropped.
+    std::vector<size_t> vacated;
     size_t holes = 0;
     int32_t busy = 0;
 
@@ -38,24 +42,37 @@ struct ClockList {
     }
     void Unlist(Clock* c) {
         if (!c->m_listed) return;
-        entries[c->m_slot].clock = nullptr;
+        Entry& e = entries[c->m_slot];
+        e.clock = nullptr;
         c->m_listed = false;
         ++holes;
-        CompactIfIdle();
+        if (e.keep) vacated.push_back(c->m_slot);
+        TidyIfIdle();
     }
-    void CompactIfIdle() {
-        if (busy > 0 || holes == 0) return;
-        // Moved out first: releasing a kept clock runs its destructor, which must find the list
-        // consistent.
-        std::vector<std::shared_ptr<Clock>> released;
-        size_t out = 0;
-        for (Entry& e : entries) {
-            if (!e.clock) {
-                if (e.keep) released.push_back(std::move(e.keep));
-                continue;
+    void TidyIfIdle() {
+        if (busy > 0) return;
+        if (!vacated.empty()) {
+            // Held still meanwhile: a dropped clock's destructor may stop others.
+            ++busy;
+            while (!vacated.empty()) {
+                const size_t slot = vacated.back();
+                vacated.pop_back();
+                std::shared_ptr<Clock> dropped = std::move(entries[slot].keep);
             }
-            e.clock->m_slot = out;
-            if (&entries[out] != &e) entries[out] = std::move(e);
+            --busy;
+        }
+        if (holes > 0 && holes * 4 >= entries.size()) Compact();
+    }
+    // Squeezes the holes out (none of them keeps a clock any more).
+    void Compact() {
+        size_t out = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Entry& e = entries[i];
+            if (!e.clock) continue;
+            if (out != i) {
+                e.clock->m_slot = out;
+                entries[out] = std::move(e);
+            }
             ++out;
         }
         entries.resize(out);
@@ -68,7 +85,7 @@ struct ClockList {
         ~Busy() {
             ClockList& list = Get();
             --list.busy;
-            list.CompactIfIdle();
+            list.TidyIfIdle();
         }
         Busy(const Busy&) = delete;
         Busy& operator=(const Busy&) = delete;
@@ -99,11 +116,21 @@ void Clock::Update() {
     ClockList& list = ClockList::Get();
     if (list.entries.empty()) return;
     ClockList::Busy busy;
+    // A clock's fields are read a few clocks ahead, so the reads overlap instead of queueing.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < list.entries.size(); ++i) {
+        if (i + kAhead < list.entries.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list.entries[i + kAhead].clock);
+            if (ahead) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + 128);
+            }
+        }
         Clock* c = list.entries[i].clock;
         if (!c) continue;
         try {
-            c->DelatimeUpdate(c->GetDelatime());
+            c->Advance(c->GetDelatime());
         } catch (const std::exception& e) {
             engine::LogFailure("Clock.Update", e.what());
         }
@@ -149,13 +176,9 @@ Clock& Clock::SetID(ObjectKey id, std::string_view) {
     return *this;
 }
 
-float Clock::percent() const {
-    if (m_targetTime == 0) return 1.0f;
-    return std::clamp((m_targetTime - m_currentTime) / m_targetTime, 0.0f, 1.0f);
-}
-
 void Clock::SetInterval(float time) {
     m_intervalTime.clear();
+    m_nextMarkCheck = -Unlimited;
     if (!(time > 0)) return;
     const float quotient = m_targetTime / time;
     if (!(quotient < 2147483648.0f)) return;  // also NaN and infinity
@@ -217,12 +240,17 @@ void Clock::Reset() {
     m_currentSecond = 0;
     m_currentMinute = 0;
     m_currentHour = 0;
+    m_nextMarkCheck = -Unlimited;
 }
 
 void Clock::OnUpdate() { DelatimeUpdate(GetDelatime()); }
 
 void Clock::DelatimeUpdate(float delatime) {
     ClockList::Busy busy;
+    Advance(delatime);
+}
+
+void Clock::Advance(float delatime) {
     if (!(m_currentTime < m_targetTime)) {
         // Already complete (a target of 0, a time set past it, or started again without a
         // restart): nothing to count, so it stops running instead of idling in the list.
@@ -232,7 +260,22 @@ void Clock::DelatimeUpdate(float delatime) {
     m_currentTime += delatime;
     if (m_currentTime > m_targetTime) m_currentTime = m_targetTime;
     const float t = m_currentTime;
+    // Most advances reach no mark: one comparison instead of the four tests.
+    if (!(t < m_nextMarkCheck)) {
+        CheckMarks(t);
+        m_nextMarkCheck = NextMarkCheck();
+    }
 
+    if (t >= m_targetTime) {
+        Complete();
+    } else if (ListenerSaysComplete()) {
+        Complete();
+    } else {
+        onUpdate.Invoke(t);
+    }
+}
+
+void Clock::CheckMarks(float t) {
     const auto markCount = static_cast<int32_t>(m_intervalTime.size());
     if (m_currentIntervalIndex >= 0 && m_currentIntervalIndex < markCount &&
         t >= m_intervalTime[static_cast<size_t>(m_currentIntervalIndex)]) {
@@ -253,14 +296,31 @@ void Clock::DelatimeUpdate(float delatime) {
         m_currentHour = TruncToInt32(hours);
         onHour.Invoke(m_currentHour);
     }
+}
 
-    if (t >= m_targetTime) {
-        Complete();
-    } else if (ListenerSaysComplete()) {
-        Complete();
-    } else {
-        onUpdate.Invoke(t);
-    }
+namespace {
+
+// A time below which (quotient = t / divisor) >= next cannot hold in single precision: next ×
+// divisor less a margin far wider than the quotient's rounding. None for a next of 0 or less.
+float QuotientBound(float next, double divisor) {
+    if (!(next > 0)) return -Clock::Unlimited;
+    return static_cast<float>(static_cast<double>(next) * divisor * (1.0 - 0x1p-19));
+}
+
+}  // namespace
+
+float Clock::NextMarkCheck() const {
+    float bound = std::numeric_limits<float>::infinity();
+    const auto lower = [&bound](float v) {
+        if (v < bound) bound = v;
+    };
+    const auto markCount = static_cast<int32_t>(m_intervalTime.size());
+    if (m_currentIntervalIndex >= 0 && m_currentIntervalIndex < markCount)
+        lower(m_intervalTime[static_cast<size_t>(m_currentIntervalIndex)]);
+    lower(static_cast<float>(m_currentSecond) + 1.0f);
+    lower(QuotientBound(static_cast<float>(m_currentMinute) + 1.0f, 60.0));
+    lower(QuotientBound(static_cast<float>(m_currentHour) + 1.0f, 3600.0));
+    return bound;
 }
 
 float Clock::GetDelatime() const {

@@ -13,6 +13,7 @@
 // A clock with a target of 0 reads percent 1; a clock that is already at or past its target when
 // the tick reaches it (a target of 0, a time set beyond it, a completed clock started again)
 // leaves the running list without a callback and keeps its time.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -30,7 +31,8 @@
 
 namespace Module {
 
-class Clock : public IProcess, public IDMark<ObjectKey, Clock>, public std::enable_shared_from_this<Clock> {
+// Cache-line aligned: the bases fill the first line, what an advance reads the second.
+class alignas(64) Clock : public IProcess, public IDMark<ObjectKey, Clock>, public std::enable_shared_from_this<Clock> {
 public:
     // The target of an unlimited clock: the largest finite float.
     static constexpr float Unlimited = std::numeric_limits<float>::max();
@@ -77,7 +79,10 @@ public:
     bool ignorePause() const { return m_ignorePause; }
     void SetIgnorePause(bool v) { m_ignorePause = v; }
     const std::vector<float>& intervalTime() const { return m_intervalTime; }
-    void SetIntervalTime(std::vector<float> marks) { m_intervalTime = std::move(marks); }
+    void SetIntervalTime(std::vector<float> marks) {
+        m_intervalTime = std::move(marks);
+        m_nextMarkCheck = -Unlimited;
+    }
     float currentTime() const { return m_currentTime; }
     void SetCurrentTime(float t) { m_currentTime = t; }
     int32_t currentIntervalIndex() const { return m_currentIntervalIndex; }
@@ -91,7 +96,10 @@ public:
     bool isComplete() const override { return m_currentTime >= m_targetTime; }
     float remainTime() const { return m_targetTime - m_currentTime; }
     // The remaining fraction, 1 at the start and 0 at the end (1 for a target of 0).
-    float percent() const;
+    float percent() const {
+        if (m_targetTime == 0) return 1.0f;
+        return std::clamp((m_targetTime - m_currentTime) / m_targetTime, 0.0f, 1.0f);
+    }
     float Current() const { return m_currentTime; }
 
     // Marks time, 2 time, ... n time with n = targetTime / time truncated; none unless time > 0
@@ -117,29 +125,42 @@ public:
     // The creation time stamp in the stored date-time form.
     std::string ToString() const;
 
-    Delegate<> onStart, onRestart, onPause, onComplete, onStop;
-    Delegate<float> onUpdate;
-    Delegate<int32_t> onInterval, onSecond, onMinute, onHour;
-
 private:
     friend struct ClockList;
 
+    // One advance by `delatime` (the caller holds the running list still).
+    void Advance(float delatime);
+    // The marks reached at time t: interval mark, second, minute and hour, with their callbacks.
+    void CheckMarks(float t);
+    // A time below which none of the marks of CheckMarks can be reached from the current counters.
+    float NextMarkCheck() const;
+
+    // What an advance reads, together, ahead of the callbacks.
+    float m_currentTime = 0;
+    float m_targetTime = Unlimited;
+    // Below this time an advance reaches no mark (NextMarkCheck); -Unlimited: to be worked out.
+    float m_nextMarkCheck = -Unlimited;
+    ITimeCtrl* m_owner = nullptr;
     int32_t m_currentIntervalIndex = 0;
     int32_t m_currentSecond = 0;
     int32_t m_currentMinute = 0;
     int32_t m_currentHour = 0;
-    float m_currentTime = 0;
-    ObjectKey m_id;
-    bool m_autoKill = true;
-    float m_targetTime = Unlimited;
-    ITimeCtrl* m_owner = nullptr;
     bool m_ignoreTimescale = false;
     bool m_ignorePause = false;
-    std::vector<float> m_intervalTime;
-    DateTime m_timeStamp;
-
+    bool m_autoKill = true;
     bool m_listed = false;
+
+public:
+    // The callbacks of the header's list; onUpdate first, as every advance reads it.
+    Delegate<float> onUpdate;
+    Delegate<> onStart, onRestart, onPause, onComplete, onStop;
+    Delegate<int32_t> onInterval, onSecond, onMinute, onHour;
+
+private:
+    std::vector<float> m_intervalTime;
     size_t m_slot = 0;
+    ObjectKey m_id;
+    DateTime m_timeStamp;
 };
 
 }  // namespace Module

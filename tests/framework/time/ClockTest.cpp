@@ -81,6 +81,65 @@ TEST_F(ClockTest, WholeSecondsMinutesAndHoursAreRaisedWhenReachedNotOneByOne) {
     }
 }
 
+// The four mark tests of an advance written out plainly, run at every advance.
+struct PlainMarks {
+    std::vector<float> marks;
+    int32_t index = 0, second = 0, minute = 0, hour = 0;
+    float time = 0;
+
+    void Advance(float dt, Trace& out) {
+        time += dt;
+        const float v = time;
+        if (index < static_cast<int32_t>(marks.size()) && v >= marks[static_cast<size_t>(index)])
+            out.push_back("interval(" + std::to_string(index++) + ")");
+        if (v >= static_cast<float>(second) + 1.0f)
+            out.push_back("second(" + std::to_string(second = static_cast<int32_t>(v)) + ")");
+        if (v / 60.0f >= static_cast<float>(minute) + 1.0f)
+            out.push_back("minute(" + std::to_string(minute = static_cast<int32_t>(v / 60.0f)) + ")");
+        if (v / 3600.0f >= static_cast<float>(hour) + 1.0f)
+            out.push_back("hour(" + std::to_string(hour = static_cast<int32_t>(v / 3600.0f)) + ")");
+    }
+};
+
+TEST_F(ClockTest, TheMarksAreRaisedAtTheAdvanceThatReachesThemWhateverTheStep) {
+    struct Case {
+        float start;      // the time set before the first advance
+        float step;       // each advance
+        int32_t steps;
+        float interval;   // 0: no marks
+        int32_t resetAt;  // the advance before which the clock is reset (-1: none)
+    } cases[] = {
+        {59.99f, 0.0001f, 400, 0, -1},    // a minute reached in the last digits
+        {3599.9f, 0.001f, 300, 0, -1},    // an hour likewise
+        {0, 0.1f, 700, 0.25f, -1},        // marks, seconds and a minute
+        {0, 61.0f, 130, 0, -1},           // a minute every advance, then the hours
+        {119.5f, -0.25f, 8, 0, -1},       // time running back
+        {0, 0.7f, 200, 1.5f, 100},        // reset halfway: every count starts again
+        {7199.999f, 0.0002f, 50, 0, -1},  // the second hour
+    };
+    for (const Case& k : cases) {
+        Clock c;
+        if (k.interval > 0) c.SetInterval(k.interval);
+        t.clear();
+        Watch(c);
+        PlainMarks plain;
+        plain.marks = c.intervalTime();
+        Trace expected;
+        c.SetCurrentTime(k.start);
+        plain.time = k.start;
+        for (int32_t i = 0; i < k.steps; ++i) {
+            if (i == k.resetAt) {
+                c.Reset();
+                plain = PlainMarks{plain.marks};
+            }
+            c.DelatimeUpdate(k.step);
+            plain.Advance(k.step, expected);
+        }
+        EXPECT_EQ(t, expected) << k.start << " + " << k.steps << " x " << k.step;
+        EXPECT_FALSE(expected.empty() && k.step > 0) << k.start;
+    }
+}
+
 TEST_F(ClockTest, ALargeDeltaEndsExactlyAtTheTargetAfterTheOtherChecksAndWithoutOnUpdate) {
     Clock c(2.5f);
     c.SetInterval(1.0f);
