@@ -6,6 +6,7 @@
 #include "game/commerce/CommerceComponents.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/NodeParent.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterGateScreenComponents();
     RegisterCommerceComponents();
     RegisterGameServices();
+    NodeParent::Register();
 }
 
 }  // namespace Game

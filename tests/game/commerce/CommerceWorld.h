@@ -143,7 +143,8 @@ public:
 
     // Keys the running level run is paused under.
     static std::vector<std::string> PauseKeys() {
-        return BattleController::HasInstance() ? BattleController::Instance().pauseList() : std::vector<std::string>{};
+        const std::vector<std::string>* keys = BattleController::HasInstance() ? BattleController::Instance().pauseList() : nullptr;
+        return keys ? *keys : std::vector<std::string>{};
     }
 
     std::shared_ptr<engine::ManualWallClock> clock;
