@@ -94,6 +94,16 @@ TEST_F(RewardBagPayTest, ALateReplyCompletesItsOwnAttemptAndNeverTheNewerOne) {
     EXPECT_EQ(Purchases()[1]->plantOrder, "GPA.B");
 }
 
+TEST_F(RewardBagPayTest, TheHeadlessStoreAnswersAPurchaseAtTheNextFrame) {
+    engine::NativeSide::Answers().pay = true;
+    std::vector<std::string> orders;
+    Bag(16001)->GetReward([&](const IapResultPtr& r) { orders.push_back(r->plantOrder); }, IapRewardFlag::None);
+    EXPECT_TRUE(orders.empty());
+    Frames(1);
+    EXPECT_EQ(orders, (std::vector<std::string>{"ORD.1"}));
+    EXPECT_EQ(Purchases()[0]->plantOrder, "ORD.1");
+}
+
 TEST_F(RewardBagPayTest, TwoAttemptsInOneSecondGetTwoOrderKeys) {
     Bag(16001)->GetReward(nullptr, IapRewardFlag::NoLoading);
     Bag(16001)->GetReward(nullptr, IapRewardFlag::NoLoading);
