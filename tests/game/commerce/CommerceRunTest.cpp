@@ -57,6 +57,20 @@ TEST_F(CommerceRunTest, AnUnansweredAdPausesTheRunUntilItsCloseWaitReleasesIt) {
     EXPECT_TRUE(Journalled("Save")) << "a granted advertisement saves the run";
 }
 
+TEST_F(CommerceRunTest, WithTheNoAdsPerkAnAdOfferIsGrantedAtOnceAndTheRunSaved) {
+    Booted();
+    ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
+    GameService::AddGlobalService(ServiceType::NoAds);
+    journal.clear();
+    engine::NativeSide::ClearCalls();
+    std::vector<IapResultMessage> results;
+    Bag(30007)->GetReward([&](const IapResultPtr& r) { results.push_back(r->result); }, IapRewardFlag::None);
+    EXPECT_EQ(results, (std::vector<IapResultMessage>{IapResultMessage::Success}));
+    EXPECT_TRUE(Journalled("Save"));
+    EXPECT_TRUE(PauseKeys().empty()) << "paused and continued within the call";
+    for (const std::string& call : engine::NativeSide::CallNames()) EXPECT_EQ(call.find("ShowRewardedVideoAd"), std::string::npos);
+}
+
 TEST_F(CommerceRunTest, WithNoPauseTheRunGoesOn) {
     Booted();
     ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
