@@ -4,6 +4,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/BlackMaskChange.h"
+#include "game/level/OcclusionPortalLabel.h"
+#include "game/level/SceneLayer.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -18,6 +21,9 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    SceneLayer::Register();
+    OcclusionPortalLabel::Register();
+    BlackMaskChange::Register();
 }
 
 }  // namespace Game

@@ -1,0 +1,64 @@
+#include "game/level/ProgressCtrl.h"
+
+#include <algorithm>
+
+#include "framework/core/GameDebug.h"
+
+namespace Game {
+namespace {
+
+void Append(const ProgressCtrl::SpawnerList& source, std::vector<IProgressOption*>& out) {
+    if (!source) return;
+    for (IProgressOption* option : source())
+        if (option && option->progressOption().index != -1) out.push_back(option);
+}
+
+}  // namespace
+
+ProgressCtrl::ProgressCtrl(Report report) : m_report(std::move(report)) {}
+
+ProgressCtrl::SpawnerList& ProgressCtrl::MonsterSlot() {
+    static SpawnerList list;
+    return list;
+}
+
+ProgressCtrl::SpawnerList& ProgressCtrl::PropSlot() {
+    static SpawnerList list;
+    return list;
+}
+
+void ProgressCtrl::OnRestart(EnterNodeType) {
+    m_allProgress.clear();
+    _currProgress = nullptr;
+    sortProgress = std::make_shared<Module::RunTimeAction>([this] { Sort(); });
+}
+
+void ProgressCtrl::Sort() {
+    const auto running = sortProgress;  // the step outlives its own clearing
+    Append(MonsterSlot(), m_allProgress);
+    Append(PropSlot(), m_allProgress);
+    std::stable_sort(m_allProgress.begin(), m_allProgress.end(), [](const IProgressOption* a, const IProgressOption* b) {
+        return a->progressOption().index < b->progressOption().index;
+    });
+    sortProgress.reset();
+    if (m_report) {
+        m_report("sortProgress");
+    } else {
+        Module::GameDebug::LogError("ProgressCtrl: no run to report \"sortProgress\" to");
+    }
+}
+
+void ProgressCtrl::OnUpdate() {
+    if (_currProgress && _currProgress->progressIsComplete()) _currProgress = nullptr;
+}
+
+std::shared_ptr<Module::RunTimeAction>* ProgressCtrl::StepField(std::string_view field) {
+    return field == "sortProgress" ? &sortProgress : nullptr;
+}
+
+bool ProgressCtrl::isComplete() const {
+    return std::all_of(m_allProgress.begin(), m_allProgress.end(),
+                       [](const IProgressOption* option) { return option->progressIsComplete(); });
+}
+
+}  // namespace Game
