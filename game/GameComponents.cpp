@@ -5,6 +5,7 @@
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/BlackMaskChange.h"
+#include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
 #include "game/level/SceneLayer.h"
 #include "game/shell/GamePlay.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
     SceneLayer::Register();
     OcclusionPortalLabel::Register();
     BlackMaskChange::Register();
