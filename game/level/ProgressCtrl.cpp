@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/GameDebug.h"
+#include "game/level/ChainReport.h"
 
 namespace Game {
 namespace {
@@ -15,7 +16,7 @@ void Append(const ProgressCtrl::SpawnerList& source, std::vector<IProgressOption
 
 }  // namespace
 
-ProgressCtrl::ProgressCtrl(Report report) : m_report(std::move(report)) {}
+ProgressCtrl::ProgressCtrl(Report report) : m_report(report ? std::move(report) : Report(&ReportChainStep)) {}
 
 ProgressCtrl::SpawnerList& ProgressCtrl::MonsterSlot() {
     static SpawnerList list;
@@ -41,11 +42,7 @@ void ProgressCtrl::Sort() {
         return a->progressOption().index < b->progressOption().index;
     });
     sortProgress.reset();
-    if (m_report) {
-        m_report("sortProgress");
-    } else {
-        Module::GameDebug::LogError("ProgressCtrl: no run to report \"sortProgress\" to");
-    }
+    m_report("sortProgress");
 }
 
 void ProgressCtrl::OnUpdate() {

@@ -6,6 +6,7 @@
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameDebug.h"
+#include "game/level/ChainReport.h"
 #include "framework/data/LocalSave.h"
 #include "framework/shell/GameScene.h"
 #include "framework/ui/Loading.h"
@@ -41,7 +42,7 @@ std::vector<std::string> SplitNames(const std::string& joined) {
 
 }  // namespace
 
-SceneCtrl::SceneCtrl(Report report) : m_report(std::move(report)) {
+SceneCtrl::SceneCtrl(Report report) : m_report(report ? std::move(report) : Report(&ReportChainStep)) {
     CommonTools::SetSceneCall([this](CommonTools::SceneCommand command, const std::string& scene) {
         if (command == CommonTools::SceneCommand::Load) {
             LoadScenes(std::vector<std::string>{scene}, nullptr);
@@ -53,13 +54,7 @@ SceneCtrl::SceneCtrl(Report report) : m_report(std::move(report)) {
 
 SceneCtrl::~SceneCtrl() { CommonTools::SetSceneCall(nullptr); }
 
-void SceneCtrl::Send(const std::string& tag) const {
-    if (m_report) {
-        m_report(tag);
-        return;
-    }
-    Module::GameDebug::LogErrorFormat("SceneCtrl: no run to report \"{0}\" to", tag);
-}
+void SceneCtrl::Send(const std::string& tag) const { m_report(tag); }
 
 std::shared_ptr<Module::RunTimeAction> SceneCtrl::MakeStep(std::shared_ptr<Module::RunTimeAction> SceneCtrl::*field,
                                                            std::string tag, std::function<void(Callback)> stream) {
