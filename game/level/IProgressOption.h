@@ -1,32 +1,31 @@
 #pragma once
-// The objective contract of the prop and monster spawners: a spawner the designer has numbered is
-// one step of the route through the level.
-//
-// The contract's key and scene object are named progressKey and progressObject here: a spawner is
-// also an event receiver (whose key is a number) and a scene component (whose gameObject is not
-// virtual), and one class cannot hold both under one name.
+// A numbered objective of a level: a prop or monster spawner that the designer made one step of
+// the route through the level.
 #include <cstdint>
 #include <string>
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Game {
 
-// The editor record of a spawner's place in the route.
+// The editor record on a spawner: its objective number; -1 (as created) marks no objective.
 struct ProgressOption {
-    // The step's number; -1 marks a spawner that is no objective.
     int32_t index = -1;
 };
 
 class IProgressOption {
 public:
     virtual ~IProgressOption() = default;
-    // The spawner's key.
+    // The spawner's key (its id as text). Not named key: a spawner is also an event receiver,
+    // whose key is a number.
     virtual std::string progressKey() const = 0;
     // The spawner's scene object.
-    virtual engine::SceneObject* progressObject() const = 0;
-    // The spawner's place in the route.
+    virtual engine::SceneObject* gameObject() const = 0;
+    // Its objective record.
     virtual const ProgressOption& progressOption() const = 0;
     // True once this step is done.
     virtual bool progressIsComplete() const = 0;
