@@ -3,6 +3,8 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
+#include "game/commerce/CommerceComponents.h"
+#include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
@@ -26,6 +28,8 @@ void RegisterGameComponents() {
     SceneLayer::Register();
     OcclusionPortalLabel::Register();
     BlackMaskChange::Register();
+    RegisterCommerceComponents();
+    RegisterGameServices();
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/native/NativeSide.h"
 
 namespace engine {
@@ -43,7 +44,11 @@ bool ApplyLine(std::string_view line) {
     std::string_view rest;
     const std::string_view key = Word(line, rest);
     if (key == "sdkLog") return ToBool(rest, a.sdkLog);
-    if (key == "network") return ToBool(rest, a.network);
+    if (key == "network") {
+        if (!ToBool(rest, a.network)) return false;
+        Application::SetInternetReachable(a.network);
+        return true;
+    }
     if (key == "interstitialReady") return ToBool(rest, a.interstitialReady);
     if (key == "rewardedReady") return ToBool(rest, a.rewardedReady);
     if (key == "registered") return ToBool(rest, a.registered);

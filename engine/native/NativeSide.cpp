@@ -187,6 +187,7 @@ void NativeSide::Reset() {
     JavaRuntime::Reset();
     NativeMessages::Reset();
     State() = SideState{};
+    Application::SetInternetReachable(true);
 }
 
 }  // namespace engine
