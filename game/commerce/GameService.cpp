@@ -54,7 +54,7 @@ std::string GameService::GetText(std::string_view type) {
 ServiceType GameService::globalService() { return State().global; }
 
 ServiceType GameService::currentService() {
-    if (!BattleController::HasInstance() || !BattleController::Instance().isRunning()) return State().global;
+    if (!BattleController::HasInstance() || !BattleController::Instance().ctrlProcedure()) return State().global;
     return State().global | RunningLevelService();
 }
 

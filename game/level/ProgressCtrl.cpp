@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
+#include "framework/data/DataMgr.h"
+#include "game/commerce/Commercialize.h"
+#include "game/commerce/IapResult.h"
 #include "game/level/ChainReport.h"
 
 namespace Game {
@@ -29,6 +33,8 @@ ProgressCtrl::SpawnerList& ProgressCtrl::PropSlot() {
 }
 
 void ProgressCtrl::OnRestart(EnterNodeType) {
+    const int32_t offer = Module::ExtendUtil::TryParseInt(Module::DataMgr::CommonData(HintOfferKey)).value_or(0);
+    iapBag = std::dynamic_pointer_cast<IapBag>(Commercialize::GetRewardBag(offer));
     m_allProgress.clear();
     _currProgress = nullptr;
     sortProgress = std::make_shared<Module::RunTimeAction>([this] { Sort(); });
@@ -47,6 +53,23 @@ void ProgressCtrl::Sort() {
 
 void ProgressCtrl::OnUpdate() {
     if (_currProgress && _currProgress->progressIsComplete()) _currProgress = nullptr;
+}
+
+void ProgressCtrl::ShowTips(bool skipIap, std::function<void()> callback) {
+    if (!iapBag) {
+        Module::GameDebug::LogError("ProgressCtrl: no hint offer");
+        return;
+    }
+    const IapRewardFlag flag = skipIap ? IapRewardFlag::NoAudio | IapRewardFlag::NoAnalysis | IapRewardFlag::Free : IapRewardFlag::NoAudio;
+    iapBag->GetReward(
+        [this, alive = std::weak_ptr<bool>(m_alive), callback = std::move(callback)](const IapResultPtr& result) {
+            if (alive.expired() || !result || result->result != IapResultMessage::Success) return;
+            const auto next = std::find_if(m_allProgress.begin(), m_allProgress.end(),
+                                           [](const IProgressOption* option) { return !option->progressIsComplete(); });
+            if (next != m_allProgress.end()) _currProgress = *next;
+            if (callback) callback();
+        },
+        flag);
 }
 
 std::shared_ptr<Module::RunTimeAction>* ProgressCtrl::StepField(std::string_view field) {

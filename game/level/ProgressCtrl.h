@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/commerce/IapBag.h"
 #include "game/level/BattleSystem.h"
 #include "game/level/IProgressOption.h"
 
@@ -23,6 +24,8 @@ public:
     using Report = std::function<void(const std::string& tag)>;
     // The spawners of one kind, in registration order.
     using SpawnerList = std::function<std::vector<IProgressOption*>()>;
+    // The common value naming the hint offer's row.
+    static constexpr int32_t HintOfferKey = 33001;
 
     // report: how the step ends (empty: through the running run controller).
     explicit ProgressCtrl(Report report = nullptr);
@@ -36,6 +39,10 @@ public:
     void OnRestart(EnterNodeType type) override;
     // A done current objective stops being current.
     void OnUpdate() override;
+    // Claims a hint through the hint offer (flags NoAudio, NoAnalysis and Free with skipIap, else
+    // NoAudio). When the offer succeeds the first objective not done becomes current (unchanged
+    // when all are done) and then callback runs; a failed or missing offer changes nothing.
+    void ShowTips(bool skipIap, std::function<void()> callback);
     std::shared_ptr<Module::RunTimeAction>* StepField(std::string_view field) override;
 
     // The objective the hint points at; null when none.
@@ -46,6 +53,8 @@ public:
     const std::vector<IProgressOption*>& allProgress() const { return m_allProgress; }
 
     std::shared_ptr<Module::RunTimeAction> sortProgress;
+    // The offer through which a hint is claimed; null when its row does not exist.
+    std::shared_ptr<IapBag> iapBag;
 
 private:
     static SpawnerList& MonsterSlot();
@@ -56,6 +65,8 @@ private:
     Report m_report;
     std::vector<IProgressOption*> m_allProgress;
     IProgressOption* _currProgress = nullptr;
+    // Read by offer answers that may arrive after this system is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Game

@@ -66,9 +66,10 @@ TEST_F(GameServiceTest, TheNoAdsGrantHoldsInsideAndOutsideLevelRuns) {
     auto perk = GameService::GetService(21001);
     EXPECT_FLOAT_EQ(perk->GetReward(5, Module::RewardFlag::None), 1);
     EXPECT_TRUE(GameService::ContainService(ServiceType::NoAds));
-    BattleController::Instance().EnterBattle(17001);
+    EnterRun();
+    ASSERT_NE(BattleController::Instance().ctrlProcedure(), nullptr);
     EXPECT_TRUE(GameService::ContainService(ServiceType::NoAds));
-    BattleController::Instance().ExitBattle();
+    BattleController::Instance().ExitBattle(OutGameStation::Break);
     GameService::RemoveGlobalService(ServiceType::NoAds);
     EXPECT_FALSE(GameService::ContainService(ServiceType::NoAds));
     EXPECT_EQ(SavedRows(), 0u);  // a grant outside a payment writes nothing

@@ -58,7 +58,7 @@ using RewardBagAdTest = Testing::CommerceWorld;
 
 TEST_F(RewardBagAdTest, AnUnansweredAdIsReleasedAfterThirtySecondsAndALateAnswerStillGrants) {
     engine::NativeSide::Answers().adStates = {1, 2};
-    BattleController::Instance().EnterBattle(17001);
+    EnterRun();
     auto bag = Bag(30007);
     std::vector<IapResultMessage> results;
     bag->GetReward([&](const IapResultPtr& r) { results.push_back(r->result); }, IapRewardFlag::None);

@@ -145,7 +145,7 @@ TEST_P(RewardBagFlagTest, EachFlagChangesItsPartOfTheFlowOnly) {
     const FlagCase& c = GetParam();
     const auto flag = static_cast<IapRewardFlag>(c.flag);
     const bool free = HasFlag(flag, IapRewardFlag::Free);
-    BattleController::Instance().EnterBattle(17001);
+    EnterRun();
     int granted = 0;
     RewardBag::OnGetRewardBag().Add([&](const std::shared_ptr<RewardBag>&) { ++granted; });
     std::vector<IapResultMessage> results;

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/SaveTestFolder.h"
+#include "game/commerce/Commercialize.h"
+#include "game/commerce/Iap.h"
+#include "game/commerce/RewardBag.h"
+
 namespace Game {
 namespace {
 
@@ -98,6 +103,65 @@ TEST_F(ProgressCtrlTest, CompleteOnceEveryObjectiveIsDone) {
     EXPECT_FALSE(ctrl.isComplete());
     b.done = true;
     EXPECT_TRUE(ctrl.isComplete());
+}
+
+// The hint offer of the shipped tables: common value 33001 names the free offer 30001.
+class ProgressCtrlHintTest : public Module::Testing::SaveTestFolder {
+protected:
+    void SetUp() override {
+        SaveTestFolder::SetUp();
+        Start();
+        ProgressCtrl::SetPropSpawners([this] { return std::vector<IProgressOption*>{&one, &two, &three}; });
+        ctrl.OnRestart(EnterNodeType::Restart);
+        const auto step = ctrl.sortProgress;
+        step->BeginAction();
+    }
+    void TearDown() override {
+        ProgressCtrl::SetPropSpawners(nullptr);
+        ctrl.iapBag.reset();
+        Iap::Reset();
+        RewardBag::Reset();
+        Commercialize::Reset();
+        SaveTestFolder::TearDown();
+    }
+
+    FakeSpawner one{"one", 1}, two{"two", 2}, three{"three", 3};
+    ProgressCtrl ctrl{[](const std::string&) {}};
+    int shown = 0;
+};
+
+TEST_F(ProgressCtrlHintTest, TheHintOfferIsTheRowOfTheCommonValue) {
+    ASSERT_NE(ctrl.iapBag, nullptr);
+    EXPECT_EQ(ctrl.iapBag->ToString(), "30001");
+    EXPECT_EQ(ctrl.iapBag->iapState(), IapState::Skip);  // free
+}
+
+TEST_F(ProgressCtrlHintTest, AClaimedHintPointsAtTheFirstObjectiveNotDone) {
+    one.done = two.done = true;
+    ctrl.ShowTips(false, [this] { ++shown; });
+    EXPECT_EQ(ctrl.currProgress(), &three);
+    EXPECT_EQ(shown, 1);
+    ctrl.OnUpdate();
+    EXPECT_EQ(ctrl.currProgress(), &three);
+    three.done = true;
+    ctrl.OnUpdate();
+    EXPECT_EQ(ctrl.currProgress(), nullptr);  // done: no longer current
+    EXPECT_TRUE(ctrl.isComplete());
+    ctrl.ShowTips(true, [this] { ++shown; });
+    EXPECT_EQ(ctrl.currProgress(), nullptr);  // every objective done: stays as it was
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ProgressCtrlHintTest, AFailedOfferChangesNothing) {
+    ctrl.ShowTips(true, [this] { ++shown; });
+    ASSERT_EQ(ctrl.currProgress(), &one);
+    one.done = true;
+    ctrl.iapBag = std::dynamic_pointer_cast<IapBag>(Commercialize::GetRewardBag(16006));  // an offer that always fails
+    ASSERT_NE(ctrl.iapBag, nullptr);
+    ASSERT_EQ(ctrl.iapBag->iapState(), IapState::Invalid);
+    ctrl.ShowTips(false, [this] { ++shown; });
+    EXPECT_EQ(ctrl.currProgress(), &one);
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
