@@ -16,6 +16,7 @@
 #include "framework/data/SaveTestFolder.h"
 #include "framework/data/tables/ProgressSaveTables.h"
 #include "framework/events/EventCenter.h"
+#include "game/commerce/Commercialize.h"
 #include "game/level/EventKey.h"
 
 namespace Game {
@@ -270,6 +271,15 @@ TEST_F(MissionTest, AGrantMakesOnlyAnUnplayedMissionRunning) {
     EXPECT_EQ(first->station(), CommonStation::NewComplete);  // a reward never sets a win back
     EXPECT_EQ(Row(17001)->station, 3);
     EXPECT_EQ(first->stationCode(), 0);
+}
+
+TEST_F(MissionTest, AMissionIsTheRewardObjectOfItsId) {
+    InitMissions();
+    const auto reward = Commercialize::GetReward(17002);
+    ASSERT_EQ(reward.get(), static_cast<Module::IRewardObject*>(Mission::Find(17002)));
+    EXPECT_EQ(reward->GetReward(1.0f, Module::RewardFlag::None), 1.0f);
+    EXPECT_EQ(Mission::Find(17002)->station(), CommonStation::Running);
+    EXPECT_EQ(Commercialize::GetReward(17099), nullptr);
 }
 
 TEST_F(MissionTest, TextsByExactKindAndIconsByTheRowsKey) {
