@@ -179,6 +179,21 @@ TEST_F(BlackMaskChangeTest, AGivenTextIsTypedOnGameTimeWithoutShowingItsLine) {
     EXPECT_FALSE(textShown());
 }
 
+TEST_F(BlackMaskChangeTest, TheEndTextShowsAtOnceAndHidesOnGameTime) {
+    overlay->endText = "an-end-key";
+    overlay->ShowEndText();
+    EXPECT_EQ(label->text, "文本缺失 ID:an-end-key");
+    Seconds(0.5f);
+    EXPECT_EQ(label->color, engine::Color::white());
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(5.0f);
+    EXPECT_TRUE(textShown());  // the hiding routine waits on game time
+    engine::Time::SetTimeScale(1.0f);
+    Seconds(3.6f);
+    EXPECT_FALSE(textShown());
+    EXPECT_EQ(label->text, "");
+}
+
 TEST_F(BlackMaskChangeTest, MaskFadesDoNotOverlap) {
     int calls = 0;
     overlay->OnComplete([&calls] { ++calls; });
