@@ -43,6 +43,7 @@ std::vector<std::string> SplitNames(const std::string& joined) {
 }  // namespace
 
 SceneCtrl::SceneCtrl(Report report) : m_report(report ? std::move(report) : Report(&ReportChainStep)) {
+    Installed() = this;
     CommonTools::SetSceneCall([this](CommonTools::SceneCommand command, const std::string& scene) {
         if (command == CommonTools::SceneCommand::Load) {
             LoadScenes(std::vector<std::string>{scene}, nullptr);
@@ -52,7 +53,16 @@ SceneCtrl::SceneCtrl(Report report) : m_report(report ? std::move(report) : Repo
     });
 }
 
-SceneCtrl::~SceneCtrl() { CommonTools::SetSceneCall(nullptr); }
+SceneCtrl::~SceneCtrl() {
+    if (Installed() != this) return;  // a later run's system has taken the commands over
+    Installed() = nullptr;
+    CommonTools::SetSceneCall(nullptr);
+}
+
+SceneCtrl*& SceneCtrl::Installed() {
+    static SceneCtrl* installed = nullptr;
+    return installed;
+}
 
 void SceneCtrl::Send(const std::string& tag) const { m_report(tag); }
 

@@ -68,6 +68,8 @@ public:
     std::shared_ptr<Module::RunTimeAction> LoadComplete;
 
 private:
+    // The system whose scene commands are installed; null when none.
+    static SceneCtrl*& Installed();
     // Switches the scene fog and plays the node's music.
     static void ApplySetting(const NodeSetting& setting);
     // A step that runs `stream` and, when it calls back, clears `field` and reports `tag`.

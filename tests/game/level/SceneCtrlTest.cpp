@@ -20,6 +20,8 @@
 #include "framework/ui/Loading.h"
 #include "game/GameBoot.h"
 #include "game/level/CommonTools.h"
+#include "game/level/OcclusionPortalLabel.h"
+#include "game/level/SceneLayer.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -42,6 +44,7 @@ protected:
         Module::GameScene::ResetAll();
         Module::Loading::ResetHandlers();
         engine::RenderSettings::Reset();
+        OcclusionPortalLabel::Reset();
         engine::ComponentRegistry::Reset();
         engine::Assets::Reset();
         SaveTestFolder::TearDown();
@@ -185,6 +188,45 @@ TEST_F(SceneCtrlTest, TheSharedCommandsStreamThroughItWhileItExists) {
     engine::LogCapture capture;
     EXPECT_TRUE(CommonTools::Commonlogical("LoadScene", {"TopOfPyramid"}));
     EXPECT_FALSE(capture.Errors().empty());  // no owner any more
+}
+
+TEST_F(SceneCtrlTest, ALaterSystemKeepsTheCommandsWhenAnEarlierOneGoes) {
+    auto later = std::make_unique<SceneCtrl>([](const std::string&) {});
+    ctrl.reset();
+    EXPECT_TRUE(CommonTools::Commonlogical("LoadScene", {"TopOfPyramid"}));
+    EXPECT_EQ(later->currScene(), Names{"TopOfPyramid"});
+}
+
+TEST_F(SceneCtrlTest, TheStreamedGeometryIsStoneAndItsPortalIsLabelled) {
+    ctrl->LoadScene("TopOfPyramid", nullptr);
+    Frames(3);
+    for (const char* path : {"TopOfPyramid/Floor", "TopOfPyramid/WallLeft", "TopOfPyramid/WallRight", "TopOfPyramid/WallBack",
+                             "TopOfPyramid/Occ/102"}) {
+        engine::SceneObject* object = world->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const auto* layer = object->GetComponent<SceneLayer>();
+        ASSERT_NE(layer, nullptr) << path;
+        EXPECT_EQ(layer->hurtMaterial(), Hurtmaterial::Stone);
+        EXPECT_EQ(layer->hurtTransform().Get(), object->transform());
+        Module::Damage damage;
+        damage.hpDamage = Module::DamageDetail(Module::DamageInfo::Critical, 12.5f);
+        const Module::Damage taken = const_cast<SceneLayer*>(layer)->OnHurt(nullptr, damage);
+        EXPECT_EQ(taken.hpDamage.damage, 12.5f);
+        EXPECT_EQ(taken.hpDamage.info, Module::DamageInfo::Critical);
+    }
+    ASSERT_EQ(OcclusionPortalLabel::labels().size(), 1u);
+    OcclusionPortalLabel* label = OcclusionPortalLabel::labels()[0];
+    EXPECT_EQ(label->key, "102");
+    ASSERT_TRUE(label->portal);
+    EXPECT_EQ(label->portal.Get(), world->Find("TopOfPyramid/Occ/102")->GetComponent<engine::OcclusionPortal>());
+    EXPECT_TRUE(label->portal->open);
+    label->SetEnabled(false);
+    EXPECT_TRUE(OcclusionPortalLabel::labels().empty());
+    label->SetEnabled(true);
+    EXPECT_EQ(OcclusionPortalLabel::labels().size(), 1u);
+    ctrl->UnLoadScene("TopOfPyramid", nullptr);
+    Frames(3);
+    EXPECT_TRUE(OcclusionPortalLabel::labels().empty());
 }
 
 struct FogCase {
