@@ -24,6 +24,7 @@ namespace Game {
 
 class BlackMaskChange final : public engine::Behaviour {
 public:
+    // A remark's colour fade, its typing, and how long it stays before it fades out.
     static constexpr float TextFadeSeconds = 0.5f;
     static constexpr float TypingSeconds = 1.5f;
     static constexpr float TextShownSeconds = 3.5f;

@@ -81,6 +81,7 @@ public:
     std::string des() const;
     // The best completion time in seconds (the progress row's crossTime; 0 without a row).
     float time() const;
+    // The same as time().
     float crossTime() const { return time(); }
     // The offer that unlocks the level (the row's unlockIap), looked up once on first use; null
     // when there is none.

@@ -52,6 +52,7 @@ public:
     // The run's objectives, sorted by index.
     const std::vector<IProgressOption*>& allProgress() const { return m_allProgress; }
 
+    // The pending chain step (null while none is pending).
     std::shared_ptr<Module::RunTimeAction> sortProgress;
     // The offer through which a hint is claimed; null when its row does not exist.
     std::shared_ptr<IapBag> iapBag;

@@ -27,13 +27,15 @@ public:
     using Report = std::function<void(const std::string& tag)>;
     using Callback = std::function<void()>;
 
+    // The save entry (mission-prefixed) and group of the loaded scenes.
     static constexpr const char* saveKey = "SceneLoad";
     static constexpr const char* SaveGroup = "currentScene";
+    // The run's loading screen, closed by the LoadComplete step.
     static constexpr const char* LoadingStyle = "uiLoading";
     static constexpr const char* LoadingKey = "EnterBattle";
 
     // report: how the steps end (empty: through the running run controller). Installs the shared
-    // scene commands while it exists.
+    // scene commands; its destruction removes them unless a later SceneCtrl has installed its own.
     explicit SceneCtrl(Report report = nullptr);
     ~SceneCtrl() override;
     SceneCtrl(const SceneCtrl&) = delete;
@@ -63,6 +65,7 @@ public:
     // The additive scenes loaded now, in load order.
     const std::vector<std::string>& currScene() const { return m_currScene; }
 
+    // The pending chain steps (null while none is pending).
     std::shared_ptr<Module::RunTimeAction> loadScene;
     std::shared_ptr<Module::RunTimeAction> unloadScene;
     std::shared_ptr<Module::RunTimeAction> LoadComplete;
