@@ -9,6 +9,7 @@
 #include "framework/data/DataMgr.h"
 #include "game/commerce/NoAdsService.h"
 #include "game/level/BattleController.h"
+#include "game/level/BattleProcedure.h"
 
 namespace Game {
 namespace {
@@ -26,8 +27,9 @@ Services& State() {
 
 // The perk flags of the running level run; none outside a run.
 ServiceType RunningLevelService() {
-    // The level run's own perk flags join here once the run carries them.
-    return ServiceType::None;
+    if (!BattleController::HasInstance()) return ServiceType::None;
+    const BattleProcedure* procedure = BattleController::Instance().ctrlProcedure();
+    return procedure ? static_cast<ServiceType>(procedure->service) : ServiceType::None;
 }
 
 }  // namespace
@@ -53,10 +55,7 @@ std::string GameService::GetText(std::string_view type) {
 
 ServiceType GameService::globalService() { return State().global; }
 
-ServiceType GameService::currentService() {
-    if (!BattleController::HasInstance() || !BattleController::Instance().ctrlProcedure()) return State().global;
-    return State().global | RunningLevelService();
-}
+ServiceType GameService::currentService() { return State().global | RunningLevelService(); }
 
 bool GameService::ContainService(ServiceType type) { return (type & currentService()) != ServiceType::None; }
 void GameService::AddGlobalService(ServiceType type) { State().global = State().global | type; }

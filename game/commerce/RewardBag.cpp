@@ -64,9 +64,9 @@ void ContinueLevel(const std::string& key) {
     if (BattleController::HasInstance()) BattleController::Instance().Continue(key);
 }
 
-// Saves the running level run's state after an advertisement was granted.
+// Saves the running level run's state after an advertisement was granted (nothing outside a run).
 void SaveRunningLevel() {
-    // The level run's save (BattleController::Save) is called here once the run has one.
+    if (BattleController::HasInstance()) BattleController::Instance().Save(SaveFlag::None);
 }
 
 Module::SqlService<Module::IapSaveData>& Purchases() { return Module::DataMgr::Instance().GetSqlService<Module::IapSaveData>(); }

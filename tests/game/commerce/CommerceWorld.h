@@ -36,7 +36,6 @@
 #include "game/commerce/Iap.h"
 #include "game/commerce/RewardBag.h"
 #include "game/level/BattleController.h"
-#include "game/level/Mission.h"
 
 namespace Game::Testing {
 
@@ -59,9 +58,7 @@ public:
         engine::WallClock::SetSource(clock);
         engine::NativeSide::Install();
         Module::SDK::SDKMgr::GetInstance().InitALLSDK();
-        engine::SceneObject* waits = world->CreateObject("Waits");
-        waits->AddComponent<WaitTicker>();
-        engine::DontDestroyOnLoad(waits);  // a level run replaces the scene
+        world->CreateObject("Waits")->AddComponent<WaitTicker>();
         auto process = std::make_shared<Module::AsyncLoadProcess>();
         Module::DataMgr::Instance().Init(process);
         Module::Language::Init(process);
@@ -78,7 +75,6 @@ public:
         Commercialize::Reset();
         Currency::ResetOrderKeys();
         if (BattleController::HasInstance()) BattleController::Instance().Dispose();
-        Mission::Reset();
         Module::SDK::SDKMgr::Reset();
         Module::Analytics::Reset();
         engine::NativeSide::Reset();
@@ -144,16 +140,6 @@ public:
 
     // Frames covering `seconds` of real time.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
-
-    // Enters a level run of the first mission and lets it load up to the fight.
-    void EnterRun() {
-        Mission::Init(std::make_shared<Module::AsyncLoadProcess>());
-        BattleController& run = BattleController::Instance();
-        run.EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
-        for (int i = 0; i < 300 && run.ctrlProcedure() && !run.ctrlProcedure()->isStartFight; ++i) Frames(1);
-        ASSERT_TRUE(run.ctrlProcedure() && run.ctrlProcedure()->isStartFight);
-        engine::NativeSide::ClearCalls();
-    }
 
     // Keys the running level run is paused under.
     static std::vector<std::string> PauseKeys() {

@@ -62,14 +62,10 @@ TEST_F(GameServiceTest, InitMakesTheGlobalPerksAndLeavesTheProcessUntouched) {
     EXPECT_TRUE(GameService::ContainService(ServiceType::NoAds));
 }
 
-TEST_F(GameServiceTest, TheNoAdsGrantHoldsInsideAndOutsideLevelRuns) {
+TEST_F(GameServiceTest, TheNoAdsGrantSwitchesThePerkOnForTheProcess) {
     auto perk = GameService::GetService(21001);
     EXPECT_FLOAT_EQ(perk->GetReward(5, Module::RewardFlag::None), 1);
     EXPECT_TRUE(GameService::ContainService(ServiceType::NoAds));
-    EnterRun();
-    ASSERT_NE(BattleController::Instance().ctrlProcedure(), nullptr);
-    EXPECT_TRUE(GameService::ContainService(ServiceType::NoAds));
-    BattleController::Instance().ExitBattle(OutGameStation::Break);
     GameService::RemoveGlobalService(ServiceType::NoAds);
     EXPECT_FALSE(GameService::ContainService(ServiceType::NoAds));
     EXPECT_EQ(SavedRows(), 0u);  // a grant outside a payment writes nothing

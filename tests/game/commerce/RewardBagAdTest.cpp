@@ -58,7 +58,6 @@ using RewardBagAdTest = Testing::CommerceWorld;
 
 TEST_F(RewardBagAdTest, AnUnansweredAdIsReleasedAfterThirtySecondsAndALateAnswerStillGrants) {
     engine::NativeSide::Answers().adStates = {1, 2};
-    EnterRun();
     auto bag = Bag(30007);
     std::vector<IapResultMessage> results;
     bag->GetReward([&](const IapResultPtr& r) { results.push_back(r->result); }, IapRewardFlag::None);
@@ -66,19 +65,16 @@ TEST_F(RewardBagAdTest, AnUnansweredAdIsReleasedAfterThirtySecondsAndALateAnswer
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(Module::UICommpont::isFreezed());
     EXPECT_TRUE(engine::AudioListener::pause());
-    EXPECT_EQ(PauseKeys(), (std::vector<std::string>{"Iap30007"}));
     Seconds(1.5f);
     EXPECT_TRUE(results.empty());
     EXPECT_FALSE(Module::UICommpont::isFreezed());
     EXPECT_FALSE(engine::AudioListener::pause());
-    EXPECT_TRUE(PauseKeys().empty());
 
     Native("OnAdStateChange", "6");
     Native("OnAdStateChange", "7");
     EXPECT_EQ(results, (std::vector<IapResultMessage>{IapResultMessage::Success}));
     EXPECT_EQ(bag->iap()->getCount(), 1);
     EXPECT_FALSE(Module::UICommpont::isFreezed());
-    EXPECT_TRUE(PauseKeys().empty());
 }
 
 TEST_F(RewardBagAdTest, AnAnswerBeforeTheCloseWaitDropsTheWait) {

@@ -94,6 +94,16 @@ TEST_F(RewardBagPayTest, ALateReplyCompletesItsOwnAttemptAndNeverTheNewerOne) {
     EXPECT_EQ(Purchases()[1]->plantOrder, "GPA.B");
 }
 
+TEST_F(RewardBagPayTest, TheHeadlessStoreAnswersAPurchaseAtTheNextFrame) {
+    engine::NativeSide::Answers().pay = true;
+    std::vector<std::string> orders;
+    Bag(16001)->GetReward([&](const IapResultPtr& r) { orders.push_back(r->plantOrder); }, IapRewardFlag::None);
+    EXPECT_TRUE(orders.empty());
+    Frames(1);
+    EXPECT_EQ(orders, (std::vector<std::string>{"ORD.1"}));
+    EXPECT_EQ(Purchases()[0]->plantOrder, "ORD.1");
+}
+
 TEST_F(RewardBagPayTest, TwoAttemptsInOneSecondGetTwoOrderKeys) {
     Bag(16001)->GetReward(nullptr, IapRewardFlag::NoLoading);
     Bag(16001)->GetReward(nullptr, IapRewardFlag::NoLoading);
@@ -128,12 +138,11 @@ TEST_F(RewardBagPayTest, ABoughtNoAdsPerkIsStoredAndSurvivesARestart) {
 }
 
 // One call of the flow on a paid offer answered with success: what each flag holds during the
-// attempt and what it leaves.
+// attempt and what it leaves (the level pause is the level run test's).
 struct FlagCase {
     const char* name;
     int32_t flag;
     bool frozen;     // input frozen while the payment runs
-    bool paused;     // level paused while the payment runs
     bool analytics;  // begin and success events
     bool record;     // a purchase row
     bool event;      // the bag-granted event
@@ -145,7 +154,6 @@ TEST_P(RewardBagFlagTest, EachFlagChangesItsPartOfTheFlowOnly) {
     const FlagCase& c = GetParam();
     const auto flag = static_cast<IapRewardFlag>(c.flag);
     const bool free = HasFlag(flag, IapRewardFlag::Free);
-    EnterRun();
     int granted = 0;
     RewardBag::OnGetRewardBag().Add([&](const std::shared_ptr<RewardBag>&) { ++granted; });
     std::vector<IapResultMessage> results;
@@ -153,13 +161,11 @@ TEST_P(RewardBagFlagTest, EachFlagChangesItsPartOfTheFlowOnly) {
     bag->GetReward([&](const IapResultPtr& r) { results.push_back(r->result); }, flag);
     if (!free) {
         EXPECT_EQ(Module::UICommpont::isFreezed(), c.frozen);
-        EXPECT_EQ(PauseKeys().size(), c.paused ? 1u : 0u);
         ASSERT_EQ(Pay()->PaySucceedCallBack.size(), 1u);
         Native("PayCallBack", Reply(true, "GPA.F", Pay()->PaySucceedCallBack.begin()->first));
     }
     EXPECT_EQ(results, (std::vector<IapResultMessage>{IapResultMessage::Success}));
     EXPECT_FALSE(Module::UICommpont::isFreezed());
-    EXPECT_TRUE(PauseKeys().empty());
     const std::vector<std::string> events =
         c.analytics ? std::vector<std::string>{"26:16001", "27:16001"} : std::vector<std::string>{};
     EXPECT_EQ(Events(), events);
@@ -172,14 +178,14 @@ TEST_P(RewardBagFlagTest, EachFlagChangesItsPartOfTheFlowOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, RewardBagFlagTest,
-                         ::testing::Values(FlagCase{"None", 0, true, true, true, true, true},
-                                           FlagCase{"NoAudio", 1, true, true, true, true, true},
-                                           FlagCase{"NoLoading", 2, false, true, true, true, true},
-                                           FlagCase{"NoAnalysis", 4, true, true, false, true, true},
-                                           FlagCase{"ObjectiveHintWithoutAd", 13, false, false, false, true, false},
-                                           FlagCase{"NoUpdateDB", 16, true, true, true, false, true},
-                                           FlagCase{"RestoredOrder", 26, false, false, true, false, false},
-                                           FlagCase{"NoPause", 32, true, false, true, true, true}),
+                         ::testing::Values(FlagCase{"None", 0, true, true, true, true},
+                                           FlagCase{"NoAudio", 1, true, true, true, true},
+                                           FlagCase{"NoLoading", 2, false, true, true, true},
+                                           FlagCase{"NoAnalysis", 4, true, false, true, true},
+                                           FlagCase{"ObjectiveHintWithoutAd", 13, false, false, true, false},
+                                           FlagCase{"NoUpdateDB", 16, true, true, false, true},
+                                           FlagCase{"RestoredOrder", 26, false, true, false, false},
+                                           FlagCase{"NoPause", 32, true, true, true, true}),
                          [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
