@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/native/NativeSide.h"
+#include "framework/time/Async.h"
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/RewardBag.h"
@@ -24,6 +25,7 @@ protected:
         GameService::Reset();
         Iap::Reset();
         LevelRunWorld::TearDown();
+        Module::Async::Reset();  // frees the waits' pools
     }
     static std::shared_ptr<RewardBag> Bag(int32_t id) { return std::dynamic_pointer_cast<RewardBag>(Commercialize::GetRewardBag(id)); }
     std::vector<std::string> PauseKeys() const {
