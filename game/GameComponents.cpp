@@ -6,7 +6,10 @@
 #include "game/commerce/CommerceComponents.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
+#include "game/level/OcclusionPortalLabel.h"
+#include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -22,9 +25,12 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
+    SceneLayer::Register();
+    OcclusionPortalLabel::Register();
+    BlackMaskChange::Register();
     RegisterCommerceComponents();
     RegisterGameServices();
-    NodeParent::Register();
     RegisterPlayerComponents();
 }
 

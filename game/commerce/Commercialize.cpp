@@ -16,6 +16,7 @@
 #include "game/commerce/IapRewardFlag.h"
 #include "game/commerce/ReplyFields.h"
 #include "game/commerce/RewardBag.h"
+#include "game/level/Mission.h"
 #include "game/screens/RewardUI.h"
 
 namespace Game {
@@ -139,8 +140,9 @@ std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
     switch (static_cast<Module::DbType>(Module::DataMgr::GetDbType(id))) {
         case Module::DbType::Service:
             return GameService::GetService(id);
-        case Module::DbType::Weapon:
         case Module::DbType::Mission:
+            return Module::UnownedReward(Mission::Find(id));
+        case Module::DbType::Weapon:
         case Module::DbType::Prop:
         case Module::DbType::Skin:
             // Filled by the owners of these kinds.

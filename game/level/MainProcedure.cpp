@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/level/ProgressCtrl.h"
+#include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -9,7 +11,7 @@ namespace Game {
 const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainProcedure::Systems() {
     // Each system's issue puts its maker here.
     static const std::array<SystemSlot, SystemCount> systems = {{
-        {"SceneCtrl", nullptr},
+        {"SceneCtrl", [] { return std::make_unique<SceneCtrl>(); }},
         {"MonsterCtrl", nullptr},
         {"BagPackCtrl", nullptr},
         {"DropCtrl", nullptr},
@@ -17,7 +19,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
         {"PropsCtrl", nullptr},
-        {"ProgressCtrl", nullptr},
+        {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", nullptr},
         {"MapCtrl", nullptr},
         {"LimitRewardCtrl", nullptr},
