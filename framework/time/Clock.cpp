@@ -208,11 +208,15 @@ void Clock::Restart() {
 }
 
 void Clock::Pause() {
+    // Leaving the running list may drop the list's reference, the last one of a clock reached
+    // through a plain pointer: the clock holds itself until its handlers have run.
+    const std::shared_ptr<Clock> self = weak_from_this().lock();
     SetActive(false);
     onPause.Invoke();
 }
 
 void Clock::Stop() {
+    const std::shared_ptr<Clock> self = weak_from_this().lock();  // as in Pause
     SetActive(false);
     Reset();
     onStop.Invoke();
@@ -230,6 +234,7 @@ void Clock::Stop() {
 }
 
 void Clock::Complete() {
+    const std::shared_ptr<Clock> self = weak_from_this().lock();  // as in Pause
     SetActive(false);
     onComplete.Invoke();
 }

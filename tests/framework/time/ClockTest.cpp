@@ -392,5 +392,31 @@ TEST_F(ClockTest, TheTextFormIsTheCreationTimeAndTheEnumeratorRunsUntilTheTarget
     EXPECT_TRUE(c.MoveNext());
 }
 
+// A shared clock whose only owner is the running list, reached through a plain pointer (as a
+// found clock's callers hold it), survives its own stop, pause and completion until its
+// handlers have run; asan reports the freed clock otherwise.
+TEST_F(ClockTest, AClockKeptOnlyByTheRunningListOutlivesItsOwnStopPauseAndCompletion) {
+    for (const char* how : {"stop", "pause", "complete"}) {
+        SCOPED_TRACE(how);
+        bool handled = false;
+        Clock* plain = nullptr;
+        {
+            std::shared_ptr<Clock> c = Clock::Create(10.0f);
+            c->onStop.Add([&] { handled = true; });
+            c->onPause.Add([&] { handled = true; });
+            c->onComplete.Add([&] { handled = true; });
+            c->StartTick();
+            plain = c.get();
+        }
+        ASSERT_EQ(Clock::RunningCount(), 1u);
+        const std::string h = how;
+        if (h == "stop") plain->Stop();
+        if (h == "pause") plain->Pause();
+        if (h == "complete") plain->Complete();
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(Clock::RunningCount(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace Module
