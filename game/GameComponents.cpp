@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/NodeParent.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
 }
 
 }  // namespace Game

@@ -3,9 +3,12 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/SceneObject.h"
 #include "engine/graph/NodeRegistry.h"
 #include "framework/core/GameDebug.h"
 #include "framework/data/LocalSave.h"
+#include "game/level/BattleController.h"
+#include "game/level/IMissionEditor.h"
 
 namespace Game {
 
@@ -106,6 +109,29 @@ void MissionGraph::InitNodeStation(EnterNodeType type) {
                 }
             }
         }
+    }
+}
+
+void MissionGraph::LoadEditor(EnterNodeType type) {
+    LoadEditor(type, BattleController::HasInstance() ? BattleController::Instance().root() : nullptr);
+}
+
+void MissionGraph::LoadEditor(EnterNodeType type, engine::Transform* parent) {
+    for (NodeBase* node : m_nodes) {
+        auto* task = dynamic_cast<TaskNode*>(node);
+        if (!task || task->parentPrefab.empty()) continue;
+        engine::SceneObject* made = engine::Assets::Instantiate(task->parentPrefab, parent);
+        if (!made) {
+            Module::GameDebug::LogErrorFormat("MissionGraph: the root of node {0} ({1}) did not load", task->id,
+                                              task->parentPrefab);
+            continue;
+        }
+        NodeParent* root = made->GetComponent<NodeParent>();
+        if (!root) root = made->AddComponent<NodeParent>();
+        root->node = task;
+        root->prefab = task->parentPrefab;
+        task->nodeParent = root;
+        for (IMissionEditor* editor : made->GetComponentsInChildren<IMissionEditor>(true)) editor->OnEnterBattle(type);
     }
 }
 
