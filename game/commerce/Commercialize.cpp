@@ -2,15 +2,17 @@
 
 #include "framework/core/GameDebug.h"
 #include "framework/data/DataMgr.h"
+#include "game/level/PropEntity.h"
 
 namespace Game {
 
 std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
     if (id == 0) return nullptr;
     switch (static_cast<Module::DbType>(Module::DataMgr::GetDbType(id))) {
+        case Module::DbType::Prop:
+            return Module::UnownedReward(PropEntity::GetEntity(id));
         case Module::DbType::Weapon:
         case Module::DbType::Mission:
-        case Module::DbType::Prop:
         case Module::DbType::Service:
         case Module::DbType::Skin:
             // Filled by the owners of these kinds.
