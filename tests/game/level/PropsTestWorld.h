@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "framework/assets/SpriteLoader.h"
 #include "framework/core/Match.h"
 #include "framework/data/SaveTestFolder.h"
 #include "framework/events/EventCenter.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         SaveTestFolder::SetUp();
         Start();
-        engine::Assets::SetRoots({TOMB_SOURCE_DIR "/content/Bundles"});
+        engine::Assets::SetRoots({TOMB_SOURCE_DIR "/content/Bundles", TOMB_BINARY_DIR "/packaged/Bundles"});
         GameBoot::RegisterComponents();
         ASSERT_TRUE(engine::PhysicsSettings::Load());
         PropEntity::Build();
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         world.reset();
         PropEntity::Reset();
+        Module::SpriteLoader::Reset();
         PropsBase::ResetIdleTimer();
         Module::Match::ClearAll();
         Module::EventCenter::Reset();
@@ -62,6 +64,14 @@ protected:
         for (int i = 0; i < 10 && !done; ++i) Frame();
         EXPECT_TRUE(done);
         return creator->prop();
+    }
+
+    // Loads the icon index and runs frames until it is in.
+    void IconsLoaded() {
+        auto process = std::make_shared<Module::AsyncLoadProcess>();
+        Module::SpriteLoader::Init(process);
+        for (int i = 0; i < 20 && !process->IsDone(); ++i) Frame();
+        ASSERT_TRUE(process->IsDone());
     }
 
     // The numbered events heard, as their numbers, in order.
