@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "framework/assets/AssetLoad.h"
 #include "framework/assets/Language.h"
 #include "framework/assets/SpriteLoader.h"
@@ -46,7 +49,8 @@ void PropEntity::Build() {
         }
         const auto kind = Kinds().find(row->field);
         if (kind == Kinds().end()) {
-            Module::GameDebug::LogErrorFormat("PropEntity {0}: no entity class {1}", row->ID, row->field);
+            // Logged, not an error: the classes of later parts of the game register as they come.
+            engine::Log::Info(fmt::format("PropEntity {}: no entity class {}, the base entity stands in", row->ID, row->field));
             list.push_back(std::make_unique<PropEntity>(row));
             continue;
         }

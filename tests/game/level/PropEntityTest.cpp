@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "LevelRunWorld.h"
@@ -28,7 +29,9 @@ TEST_F(PropEntityTest, OneEntityPerRowInRowOrderAndUnknownClassesGetTheBase) {
     PropEntity* weapon = PropEntity::GetEntity(20101);
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(typeid(*weapon), typeid(PropEntity));
-    EXPECT_TRUE(log.HasError("PropEntity 20101: no entity class WeaponEntity"));
+    const std::vector<std::string> infos = log.Infos();
+    EXPECT_NE(std::find(infos.begin(), infos.end(), "PropEntity 20101: no entity class WeaponEntity, the base entity stands in"), infos.end());
+    EXPECT_TRUE(log.Errors().empty());
     EXPECT_EQ(PropEntity::GetEntity(1), nullptr);
     EXPECT_EQ(PropEntity::FindByPrefab("Blood"), PropEntity::GetEntity(20014));
     EXPECT_EQ(Commercialize::GetReward(20014).get(), static_cast<Module::IRewardObject*>(PropEntity::GetEntity(20014)));

@@ -41,7 +41,8 @@ TEST_F(PropsLevelTest, TheLeverOpensTheDoorAndBothStaySoAfterAContinue) {
     ASSERT_TRUE(door->prop() && lever->prop());
     EXPECT_EQ(door->prop()->station, PropsStation::Locked | PropsStation::Off);
     EXPECT_TRUE(lever->prop()->isActive());
-    EXPECT_FALSE(Creator(104)->prop()) << "the trigger loads with the second node";
+    ASSERT_TRUE(Creator(104)->prop()) << "the trigger is placed with the first node";
+    EXPECT_FALSE(Creator(104)->prop()->isInit) << "and set up with the second";
 
     std::vector<int32_t> heard;
     for (int32_t event : {2, 3})
