@@ -6,6 +6,7 @@
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/NodeParent.h"
 #include "game/level/PropsComponents.h"
+#include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterGateScreenComponents();
     NodeParent::Register();
     RegisterPropsComponents();
+    RegisterPlayerComponents();
 }
 
 }  // namespace Game

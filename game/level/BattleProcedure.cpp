@@ -215,6 +215,7 @@ bool BattleProcedure::NextFinishAction(const std::string& tag) {
                                           step ? step->tag() : std::string("none"));
         return false;
     }
+    if (!onStepEnded.Empty()) onStepEnded.Invoke(tag);
     Step();
     return true;
 }

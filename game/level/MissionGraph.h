@@ -46,6 +46,15 @@ public:
     void LoadEditor(EnterNodeType type);
     // The same under `parent`.
     void LoadEditor(EnterNodeType type, engine::Transform* parent);
+#ifndef NDEBUG
+    // Developer aid: logs the object names of the objectives below the stage roots numbered
+    // `index`.
+    void CheckProgress(int32_t index) const;
+    // Developer aid: writes every numbered objective below the stage roots, by number, as
+    // "index ==> key  name" to "工具/progress.txt" in the persistent data folder and logs the path;
+    // false when the file could not be written.
+    bool CheckProgress() const;
+#endif
     // The node a run starts or resumes at: for each start node in order, the running node
     // reached from its next nodes; null when none.
     TaskNode* GetFirstNode() const;

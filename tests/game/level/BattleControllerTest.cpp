@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LevelRunWorld.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -78,6 +79,25 @@ TEST_F(BattleControllerTest, ASecondEnterDuringARunAndAMissionWithoutAProcedureC
     run.EnterBattle(Mission::Find(17002), EnterNodeType::Restart);
     EXPECT_EQ(procedure(), first);
     EXPECT_EQ(run.missionId(), 17001);
+}
+
+TEST_F(BattleControllerTest, AGraphThatDoesNotLoadLeavesTheRunWithBreakKeepingTheSave) {
+    Booted();
+    // Two task nodes with one id.
+    engine::Assets::RegisterText("Assets/Bundles/LevelEditor/17002.asset", R"({"nodes": [
+        {"kind": "TaskStart", "name": "Start"},
+        {"kind": "TaskNode", "name": "A", "fields": {"id": 1}}, {"kind": "TaskNode", "name": "B", "fields": {"id": 1}}],
+        "connections": [{"from": 0, "output": "outPort", "to": 1, "input": "inPort"}]})");
+    Module::LocalSaveFile::SetString(Module::LocalSave::savePath, {"MissionGroup", "BattleMission", "17001"});
+    BattleController& run = BattleController::Instance();
+    run.SetSystemMaker([this](size_t slot, std::string_view) -> std::unique_ptr<BattleSystem> {
+        return slot == kJournalSlot ? std::make_unique<JournalSystem>(&journal) : nullptr;
+    });
+    run.EnterBattle(Mission::Find(17002), EnterNodeType::Restart);
+    ASSERT_TRUE(RunUntil([&run] { return !run.ctrlProcedure(); }));
+    EXPECT_EQ(journal, (std::vector<std::string>{"BattlePrepare Restart", "ExitBattle Break"}));
+    EXPECT_EQ(Module::LocalSaveFile::GetString(Module::LocalSave::savePath, BattleProcedure::BattleMissionKey),
+              std::optional<std::string>("17001"));
 }
 
 TEST_F(BattleControllerTest, EnteringRunsThePhasesAndLoadsTheBattleSceneWithItsRoots) {
