@@ -18,6 +18,7 @@
 #include "game/level/BagPackCtrl.h"
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
+#include "game/level/PowerEntity.h"
 #include "game/level/PropsBase.h"
 
 namespace Game {
@@ -58,7 +59,9 @@ void PropEntity::Build() {
     }
 }
 
-void PropEntity::RegisterKinds() {}
+void PropEntity::RegisterKinds() {
+    RegisterKind("PowerEntity", [](std::shared_ptr<Module::PropData> row) { return std::make_unique<PowerEntity>(std::move(row)); });
+}
 
 void PropEntity::Reset() {
     List().clear();

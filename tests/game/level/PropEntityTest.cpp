@@ -12,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "framework/assets/SpriteLoader.h"
 #include "game/commerce/Commercialize.h"
+#include "framework/data/LocalSave.h"
 #include "game/level/BagPackCtrl.h"
+#include "game/level/PowerEntity.h"
 #include "game/level/PropsTestWorld.h"
+#include "game/player/Player.h"
 
 namespace Game {
 namespace {
@@ -126,6 +129,30 @@ TEST_F(PropEntityRunTest, RewardsBelowTheThresholdGrantNothingAndCountsAreTrunca
     EXPECT_EQ(bag->bagList.front()->editorId, 7);
     EXPECT_EQ(bag->bagList.front()->keys, std::vector<std::string>{"k"});
     EXPECT_EQ(got, 2);
+}
+
+TEST_F(PropEntityRunTest, TheEnergyStoneShowsItsButtonBelowMaximumEnergyAndGivesItsValue) {
+    Booted();
+    ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
+    auto* stone = dynamic_cast<PowerEntity*>(PropEntity::GetEntity(20015));
+    ASSERT_NE(stone, nullptr);
+    BagPackCtrl* bag = BattleController::GetCtrl<BagPackCtrl>();
+    EXPECT_EQ(stone->GetReward(2, Module::RewardFlag::None), 2.0f);
+    ASSERT_EQ(bag->bagList.size(), 1u);
+    BagItem* item = bag->bagList.front().get();
+    EXPECT_TRUE(Module::LocalSave::ReadGroup(BagItem::SaveGroup).has_value()) << "granting a stone saves the run";
+    EXPECT_FALSE(stone->IsShowButton(nullptr, item)) << "no player";
+
+    Player* player = world->CreateObject("Player")->AddComponent<Player>();
+    player->playerAtt.energy = 100;
+    player->energy = 100;
+    EXPECT_FALSE(stone->IsShowButton(nullptr, item)) << "energy full";
+    player->energy = 50;
+    EXPECT_TRUE(stone->IsShowButton(nullptr, item));
+    stone->OnButtonInBag(item);
+    EXPECT_EQ(player->energy, 70.0f) << "the first difficulty's value, 20";
+    ASSERT_EQ(bag->bagList.size(), 1u);
+    EXPECT_EQ(bag->bagList.front()->count, 1);
 }
 
 }  // namespace
