@@ -5,6 +5,8 @@
 #include "game/level/BagPackCtrl.h"
 #include "game/level/DropCtrl.h"
 #include "game/level/PropsCtrl.h"
+#include "game/level/ProgressCtrl.h"
+#include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -12,7 +14,7 @@ namespace Game {
 const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainProcedure::Systems() {
     // Each system's issue puts its maker here.
     static const std::array<SystemSlot, SystemCount> systems = {{
-        {"SceneCtrl", nullptr},
+        {"SceneCtrl", [] { return std::make_unique<SceneCtrl>(); }},
         {"MonsterCtrl", nullptr},
         {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
         {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
@@ -20,7 +22,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
-        {"ProgressCtrl", nullptr},
+        {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", nullptr},
         {"MapCtrl", nullptr},
         {"LimitRewardCtrl", nullptr},

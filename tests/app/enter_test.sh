@@ -4,14 +4,10 @@
 # run continued from a save that has none is left again with Break.
 set -euo pipefail
 tombgame=$1
-settings=$2
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
 
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-read_passphrase "$settings"
+begin "$2"
 
 echo "== a fresh run of 17001"
 fresh=$("$tombgame" --data "$dir" --seconds 10 --enter 17001)
@@ -20,6 +16,11 @@ expect_line "$fresh" "the runner enters mission 17001 (Restart) instead"
 expect_line "$fresh" "run entered: mission 17001, Restart"
 expect_line "$fresh" "run: level graph LevelEditor/17001.asset loaded, 4 nodes"
 expect_line "$fresh" "run: node \"Entrance\" entered (id 1, Restart)"
+expect_line "$fresh" "run: fog on, Linear, colour (0.32, 0.27, 0.20), from 5.0 to 60.0"
+expect_line "$fresh" "run: music bgm_battle"
+expect_line "$fresh" "run: scenes loaded: TopOfPyramid"
+expect_line "$fresh" "run: step LoadComplete ended"
+grep -A3 "run: scenes loaded: TopOfPyramid" <<<"$fresh" | grep -qF "loading screen hidden (uiLoading)" || fail "the loading screen was not closed after the scenes"
 expect_line "$fresh" "run: the fight starts at \"Entrance\""
 grep -qF "a screen this build does not have yet" <<<"$fresh" && fail "the main menu was asked for"
 grep "^error:" <<<"$fresh" | grep -vqF "安卓手机配置" && fail "errors in the run"

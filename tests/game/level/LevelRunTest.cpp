@@ -48,8 +48,9 @@ TEST_F(LevelRunTest, TheFirstLevelIsWalkedSavedLeftAndResumedAtItsRunningNode) {
     journal.clear();
     ASSERT_TRUE(Enter(17001, EnterNodeType::FromSave));
     EXPECT_EQ(procedure()->currentNode->name(), "Chamber");
-    // The clock goes on from the saved time; the resumed chain may take a few frames (model loads).
-    EXPECT_NEAR(procedure()->gameTime, gameTime, 0.2f) << "the clock goes on from the saved time";
+    // The clock goes on from the saved time; it runs while the saved scenes load.
+    EXPECT_GE(procedure()->gameTime, gameTime);
+    EXPECT_LT(procedure()->gameTime, gameTime + 0.2f);
     EXPECT_EQ(journal, (std::vector<std::string>{"BattlePrepare FromSave", "StartBattle FromSave", "OnRestart FromSave",
                                                  "OnNodeEnter Chamber FromSave", "OnStartFight Chamber"}))
         << "no save after the first chain of a resumed run";
