@@ -50,12 +50,7 @@ std::string BagItem::localUid() const {
 }
 
 std::string BagItem::GetWriteDate() {
-    std::string joined;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (i) joined += '_';
-        joined += keys[i];
-    }
-    return std::to_string(entity && entity->dbData ? entity->dbData->ID : 0) + "|" + std::to_string(count) + "|" + joined +
+    return std::to_string(entity && entity->dbData ? entity->dbData->ID : 0) + "|" + std::to_string(count) + "|" + Module::JoinParts(keys, '_') +
            "|" + std::to_string(editorId);
 }
 

@@ -22,15 +22,6 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Join(const std::vector<std::string>& parts, char sep) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += sep;
-        out += parts[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 void DropCtrl::Add(DropBag* bag) { drops.emplace_back(bag); }
@@ -48,9 +39,9 @@ std::string DropCtrl::GetWriteDate() const {
         const Drop& drop = *bag->drop;
         const engine::Vector3 p = bag->transform()->position();
         records.push_back(std::to_string(drop.dbData->ID) + "|" + FloatText(p.x) + "^" + FloatText(p.y) + "^" + FloatText(p.z) +
-                          "|" + Join(drop.match, '^') + "|" + std::to_string(drop.rewardId) + "|" + std::to_string(drop.count));
+                          "|" + Module::JoinParts(drop.match, '^') + "|" + std::to_string(drop.rewardId) + "|" + std::to_string(drop.count));
     }
-    return Join(records, '_');
+    return Module::JoinParts(records, '_');
 }
 
 void DropCtrl::Save() { Module::LocalSave::Write(saveKey, GetWriteDate(), SaveGroup); }
