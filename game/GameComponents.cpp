@@ -9,6 +9,7 @@
 #include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
+#include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
         });
     RegisterGateScreenComponents();
     NodeParent::Register();
+    RegisterPropsComponents();
     SceneLayer::Register();
     OcclusionPortalLabel::Register();
     BlackMaskChange::Register();

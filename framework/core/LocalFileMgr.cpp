@@ -18,15 +18,6 @@ std::vector<std::string> Split(std::string_view s, char sep) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string Join(const std::vector<std::string>& parts, char sep) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += sep;
-        out += parts[i];
-    }
-    return out;
-}
-
 void LogMissing(std::string_view key) { GameDebug::LogErrorFormat("本地不存在{0}的值", key); }
 
 }  // namespace
@@ -81,7 +72,7 @@ void LocalFileMgr::RemoveStringArrayAtIndex(std::string_view key, int32_t index)
     auto parts = Split(*text, ',');
     if (index < 0 || static_cast<size_t>(index) >= parts.size()) return;
     parts.erase(parts.begin() + index);
-    engine::Prefs::SetString(key, Join(parts, ','));
+    engine::Prefs::SetString(key, JoinParts(parts, ','));
 }
 
 glm::vec2 LocalFileMgr::GetVector2(std::string_view key, char spite) {

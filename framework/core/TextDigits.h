@@ -72,4 +72,14 @@ inline std::vector<std::string_view> SplitKeepEmpty(std::string_view s, char sep
     }
 }
 
+// The parts joined by the separator ("" for no parts).
+inline std::string JoinParts(const std::vector<std::string>& parts, char sep) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += sep;
+        out += parts[i];
+    }
+    return out;
+}
+
 }  // namespace Module
