@@ -5,6 +5,7 @@
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/NodeParent.h"
+#include "game/level/PropsComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
         });
     RegisterGateScreenComponents();
     NodeParent::Register();
+    RegisterPropsComponents();
     RegisterPlayerComponents();
 }
 

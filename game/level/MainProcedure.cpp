@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "game/level/BagPackCtrl.h"
+#include "game/level/DropCtrl.h"
+#include "game/level/PropsCtrl.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -11,12 +14,12 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
     static const std::array<SystemSlot, SystemCount> systems = {{
         {"SceneCtrl", nullptr},
         {"MonsterCtrl", nullptr},
-        {"BagPackCtrl", nullptr},
-        {"DropCtrl", nullptr},
+        {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
+        {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
         {"BulletCtrl", nullptr},
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
-        {"PropsCtrl", nullptr},
+        {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
         {"ProgressCtrl", nullptr},
         {"TimelineCtrl", nullptr},
         {"MapCtrl", nullptr},

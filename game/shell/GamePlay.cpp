@@ -28,8 +28,10 @@
 #include "framework/ui/ScreenOrientationListener.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIViewBase.h"
+#include "game/level/BagPackCtrl.h"
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
+#include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
 
 namespace Game {
@@ -89,6 +91,8 @@ void GamePlay::Awake() {
                                   &Module::ScreenOrientationListener::CheckScreenOrientation));
     firstGame = true;
     GMUI = false;
+    engine::Ref<GamePlay> entry(this);
+    BagPackCtrl::developerMode() = [entry] { return entry && entry->GMUI; };
     ApplyConfig();
     InstallGateHooks();
 }
@@ -119,7 +123,7 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         NotBuilt("Commercialize.Init"),
         {"SpriteLoader.Init", &Module::SpriteLoader::Init},
         {"Mission.Init", &Mission::Init},
-        NotBuilt("PropEntity.Init"),
+        {"PropEntity.Init", &PropEntity::Init},
         {"LocalSave.Init", &Module::LocalSave::Init},
         NotBuilt("GameService.Init"),
         {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},

@@ -48,7 +48,8 @@ TEST_F(LevelRunTest, TheFirstLevelIsWalkedSavedLeftAndResumedAtItsRunningNode) {
     journal.clear();
     ASSERT_TRUE(Enter(17001, EnterNodeType::FromSave));
     EXPECT_EQ(procedure()->currentNode->name(), "Chamber");
-    EXPECT_FLOAT_EQ(procedure()->gameTime, gameTime) << "the clock goes on from the saved time";
+    // The clock goes on from the saved time; the resumed chain may take a few frames (model loads).
+    EXPECT_NEAR(procedure()->gameTime, gameTime, 0.2f) << "the clock goes on from the saved time";
     EXPECT_EQ(journal, (std::vector<std::string>{"BattlePrepare FromSave", "StartBattle FromSave", "OnRestart FromSave",
                                                  "OnNodeEnter Chamber FromSave", "OnStartFight Chamber"}))
         << "no save after the first chain of a resumed run";
