@@ -7,6 +7,7 @@
 #include "game/level/NodeParent.h"
 #include "game/level/PropsComponents.h"
 #include "game/player/PlayerComponents.h"
+#include "game/player/WeaponComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     NodeParent::Register();
     RegisterPropsComponents();
     RegisterPlayerComponents();
+    RegisterWeaponComponents();
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "game/level/DropCtrl.h"
 #include "game/level/PropsCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/player/BulletCtrl.h"
 
 namespace Game {
 
@@ -16,7 +17,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"MonsterCtrl", nullptr},
         {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
         {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
-        {"BulletCtrl", nullptr},
+        {"BulletCtrl", [] { return std::make_unique<BulletCtrl>(); }},
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
