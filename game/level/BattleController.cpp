@@ -43,9 +43,12 @@ engine::Routine ShowSaveNotice() {
 
 BattleController::BattleController() { Module::LevelRunHook::SetMissionIdSource(&RunningMissionId); }
 
-BattleController::~BattleController() {
-    Module::LevelRunHook::SetMissionIdSource(nullptr);
+// The missions may be gone already when the process ends: only Dispose touches them.
+BattleController::~BattleController() { Module::LevelRunHook::SetMissionIdSource(nullptr); }
+
+void BattleController::Dispose() {
     if (m_ctrlProcedure && m_ctrlProcedure->mission) m_ctrlProcedure->mission->ReleaseEditor();
+    Singleton::Dispose();
 }
 
 int32_t BattleController::RunningMissionId() { return HasInstance() ? Instance().missionId() : 0; }

@@ -66,6 +66,8 @@ public:
 
     BattleController();
     ~BattleController() override;
+    // Drops a running run and its mission's graph, then forgets the controller.
+    void Dispose() override;
 
     // The running procedure; null outside a run.
     BattleProcedure* ctrlProcedure() const { return m_ctrlProcedure.get(); }

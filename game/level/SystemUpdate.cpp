@@ -1,5 +1,6 @@
 #include "game/level/SystemUpdate.h"
 
+#include <bit>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -44,30 +45,46 @@ std::array<std::function<void()>, SystemUpdate::SlotCount> StartingSlots() {
     return slots;
 }
 
-}  // namespace
-
-std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots() {
-    static std::array<std::function<void()>, SlotCount> slots = StartingSlots();
-    return slots;
-}
-
-namespace {
 // The slot being ticked, and a refill of that slot made by its own tick: applied once the tick
 // has returned, so the running function is never replaced under itself (and is never copied).
 size_t g_ticking = SystemUpdate::SlotCount;
 std::optional<std::function<void()>> g_refill;
+// Bit i set: slot i is filled. The tick jumps from one filled slot to the next instead of
+// testing every empty one.
+uint32_t g_filled = 0;
+
+uint32_t FilledMask(const std::array<std::function<void()>, SystemUpdate::SlotCount>& slots) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) mask |= 1u << i;
+    return mask;
+}
+
 }  // namespace
+
+std::array<std::function<void()>, SystemUpdate::SlotCount>& SystemUpdate::Slots() {
+    static std::array<std::function<void()>, SlotCount> slots = [] {
+        auto starting = StartingSlots();
+        g_filled = FilledMask(starting);
+        return starting;
+    }();
+    return slots;
+}
 
 void SystemUpdate::Update() {
     auto& slots = Slots();
     for (size_t i = 0; i < SlotCount; ++i) {
-        if (!slots[i]) continue;
+        // Read afresh at every step: a slot that an earlier one filled runs in this frame too.
+        const uint32_t ahead = g_filled >> i;
+        if (ahead == 0) break;
+        i += static_cast<size_t>(std::countr_zero(ahead));
         g_ticking = i;
         engine::Guarded(kWhere[i], slots[i]);
         g_ticking = SlotCount;
         if (g_refill) {
             slots[i] = std::move(*g_refill);
             g_refill.reset();
+            g_filled = FilledMask(slots);
         }
     }
 }
@@ -78,12 +95,18 @@ void SystemUpdate::SetSlot(Slot slot, std::function<void()> tick) {
         g_refill = std::move(tick);
         return;
     }
-    Slots()[index] = std::move(tick);
+    auto& slots = Slots();
+    slots[index] = std::move(tick);
+    g_filled = FilledMask(slots);
 }
 
 bool SystemUpdate::HasSlot(Slot slot) { return static_cast<bool>(Slots()[static_cast<size_t>(slot)]); }
 
-void SystemUpdate::Reset() { Slots() = StartingSlots(); }
+void SystemUpdate::Reset() {
+    auto& slots = Slots();
+    slots = StartingSlots();
+    g_filled = FilledMask(slots);
+}
 
 std::string_view SystemUpdate::SlotName(Slot slot) {
     const auto index = static_cast<size_t>(slot);

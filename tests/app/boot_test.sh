@@ -4,14 +4,10 @@
 # passphrase and hold the player rows; the second start keeps the player and counts itself.
 set -euo pipefail
 tombgame=$1
-settings=$2
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
 
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-read_passphrase "$settings"
+begin "$2"
 
 echo "== first start"
 first=$("$tombgame" --data "$dir" --seconds 20)

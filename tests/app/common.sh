@@ -16,3 +16,9 @@ read_passphrase() {  # settings file
 query() {  # database, SQL
     sqlcipher "$dir/$1" "PRAGMA key = '$passphrase'; $2" | tail -n 1
 }
+# A fresh data folder in $dir, removed on exit, and $passphrase.
+begin() {  # settings file
+    dir=$(mktemp -d)
+    trap 'rm -rf "$dir"' EXIT
+    read_passphrase "$1"
+}

@@ -4,14 +4,10 @@
 # run continued from a save that has none is left again with Break.
 set -euo pipefail
 tombgame=$1
-settings=$2
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
 
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-read_passphrase "$settings"
+begin "$2"
 
 echo "== a fresh run of 17001"
 fresh=$("$tombgame" --data "$dir" --seconds 10 --enter 17001)

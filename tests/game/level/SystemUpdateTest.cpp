@@ -95,6 +95,23 @@ TEST_F(SystemUpdateTest, ASlotMayRefillItselfWhileTicking) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(SystemUpdateTest, ASlotFilledByAnEarlierTickRunsInThatFrameAndOneEmptiedDoesNot) {
+    for (size_t i = 0; i < SystemUpdate::SlotCount; ++i) SystemUpdate::SetSlot(static_cast<Slot>(i), nullptr);
+    std::vector<std::string> log;
+    SystemUpdate::SetSlot(Slot::Clock, [&] { log.push_back("Clock"); });
+    SystemUpdate::SetSlot(Slot::Setting, [&] {
+        log.push_back("Setting");
+        SystemUpdate::SetSlot(Slot::TimeHelper, [&] { log.push_back("TimeHelper"); });
+        SystemUpdate::SetSlot(Slot::Clock, nullptr);
+        SystemUpdate::SetSlot(Slot::Setting, nullptr);
+    });
+    SystemUpdate::Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"Setting", "TimeHelper"}));
+    SystemUpdate::Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"Setting", "TimeHelper", "TimeHelper"}));
+    EXPECT_FALSE(SystemUpdate::HasSlot(Slot::Setting));
+}
+
 TEST_F(SystemUpdateTest, TheFrameworkSlotsRunWaitsTimersQueuedCallsAndGameTimeInOrder) {
     engine::World world;
     engine::Time::SetFixedDeltaTime(0.0f);

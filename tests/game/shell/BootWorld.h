@@ -16,6 +16,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/FrameworkEventKey.h"
 #include "framework/shell/StartUpRoutine.h"
+#include "framework/time/Async.h"
 #include "game/GameBoot.h"
 #include "game/shell/GamePlay.h"
 
@@ -52,6 +53,7 @@ public:
     void TearDown() override {
         subscriptions.clear();
         AssetWorld::TearDown();
+        Module::Async::Reset();  // waits still pending (a loading screen's text) and the pools
         engine::Application::ResetQuit();
     }
 
