@@ -15,6 +15,7 @@
 #include "game/player/GameWeaponManager.h"
 #include "game/player/WeaponHandgun.h"
 #include "game/player/WeaponManager.h"
+#include "game/player/WeaponShotgun.h"
 
 namespace Game {
 namespace {
@@ -84,6 +85,45 @@ TEST_F(WeaponAmmunitionTest, AGroupGrantCountsRowsOfCreateCountCutToTheLimit) {
     EXPECT_EQ(ammo->bagCount(), 12) << "one group of the row's 12";
     ammo->OwnBullet(BulletCreatType::Group, 2);
     EXPECT_EQ(ammo->bagCount(), 20);
+}
+
+TEST_F(WeaponAmmunitionTest, ThePistolRefillsItsChamberFromTheBag) {
+    Run(96);
+    pistol->Init(nullptr, false);
+    pistol->maxBulletCount = 7;
+    ammo->GetReward(20, Module::RewardFlag::None);
+    pistol->bulletCount = 3;
+    pistol->Reload();
+    EXPECT_EQ(pistol->bulletCount, 8) << "five taken: the chambered round stays";
+    EXPECT_EQ(ammo->bagCount(), 15);
+    EXPECT_FALSE(pistol->CanReload()) << "one over the magazine";
+    pistol->bulletCount = 0;
+    pistol->Reload();
+    EXPECT_EQ(pistol->bulletCount, 7);
+    EXPECT_EQ(ammo->bagCount(), 8);
+    EXPECT_TRUE(pistol->CanReload()) << "a full magazine may take the chamber round";
+}
+
+TEST_F(WeaponAmmunitionTest, TheShotgunFromTwoOfFiveWithOneShellLoadsOne) {
+    Run(20);
+    auto* shotgun = engine::World::Current()->CreateObject("Shotgun", rig->transform())->AddComponent<WeaponShotgun>();
+    shotgun->weaponID = 23003;
+    shotgun->bulletType = BulletType::ShotGun;
+    shotgun->Init(nullptr, false);
+    shotgun->weaponAttribute.bulletBag = 36;
+    shotgun->maxBulletCount = 5;
+    rig->weaponList.emplace_back(shotgun);
+    BulletEntity* shells = BattleController::GetCtrl<BulletCtrl>()->GetBullet(BulletType::ShotGun);
+    shells->GetReward(1, Module::RewardFlag::None);
+    shotgun->bulletCount = 2;
+    ASSERT_TRUE(shotgun->CanReload());
+    shotgun->ReloadBtnDown();
+    EXPECT_EQ(shotgun->reloadCount, 1);
+    shotgun->Reload();
+    EXPECT_EQ(shotgun->bulletCount, 3);
+    EXPECT_EQ(shotgun->reloadCount, 0);
+    EXPECT_EQ(shells->bagCount(), 0);
+    EXPECT_FALSE(shotgun->CanReload()) << "no shells left";
 }
 
 TEST_F(WeaponAmmunitionTest, OutsideARunTheLimitComesFromTheCatalogue) {

@@ -14,7 +14,11 @@
 #include "framework/events/EventCenter.h"
 #include "game/level/EventKey.h"
 #include "game/level/PropsTestWorld.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "game/player/AttributeLanguage.h"
+#include "game/player/GameWeaponManager.h"
+#include "game/player/Weapon.h"
 #include "game/player/SkinEntity.h"
 #include "game/player/WeaponEntity.h"
 
@@ -209,6 +213,29 @@ TEST_F(WeaponCatalogueTest, SkinIconsAndTextsByKind) {
 TEST_F(WeaponCatalogueTest, EverySkinMaterialLoads) {
     for (int i = 0; i < 10; ++i) Frame();
     for (const auto& [id, skin] : WeaponManager::allSkins()) EXPECT_NE(skin->skinMat, nullptr) << id;
+}
+
+TEST_F(WeaponCatalogueTest, ThePlayerModelCarriesTheRigWithEveryKindAndItsTuning) {
+    engine::LogCapture log;
+    engine::SceneObject* model = engine::Assets::Instantiate("Assets/Bundles/Agent/Player/Player.prefab", nullptr);
+    ASSERT_NE(model, nullptr);
+    auto* rig = model->GetComponentInChildren<GameWeaponManager>(true);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->weaponList.size(), 7u);
+    EXPECT_EQ(rig->weaponSolts.size(), 5u);
+    ASSERT_TRUE(rig->defualtWeapon);
+    EXPECT_EQ(rig->defualtWeapon->weaponType, Module::WeaponType::Empty);
+    using W = Module::WeaponType;
+    for (W kind : {W::HandGun, W::ShotGun, W::Rifle, W::MeleeWeapon, W::Bow, W::FireBottle}) {
+        Weapon* w = rig->FindWeapon(kind);
+        ASSERT_NE(w, nullptr) << Module::EnumToString(kind);
+        EXPECT_TRUE(w->weaponArgs) << Module::EnumToString(kind);
+        EXPECT_TRUE(w->animator) << Module::EnumToString(kind);
+        EXPECT_TRUE(w->cameraPoint) << Module::EnumToString(kind);
+    }
+    EXPECT_EQ(rig->FindWeapon(W::Rifle)->weaponID, 23005);
+    EXPECT_EQ(rig->FindWeapon(W::HandGun)->bulletType, BulletType::Pistol);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace
