@@ -9,14 +9,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RaycastHit.h"
 #include "framework/actor/Damage.h"
-#include "framework/assets/IPoolObject.h"
+#include "game/player/PooledBehaviour.h"
 #include "framework/core/Delegate.h"
 
 namespace Game {
 
 class WeaponFireBottle;
 
-class FireBottleThrow : public engine::Behaviour, public Module::IPoolObject {
+class FireBottleThrow : public PooledBehaviour {
 public:
     static constexpr const char* FireTag = "FireBottleFire";
 
@@ -58,15 +58,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    engine::SceneObject* gameObject() const override { return engine::Component::gameObject(); }
-    std::shared_ptr<Module::ObjectPool> pool() const override { return pool_; }
-    void SetPool(std::shared_ptr<Module::ObjectPool> pool) override { pool_ = std::move(pool); }
     // Clears the flight and fire, back to the pool, then stops this bottle's fire sound.
     void ReturnToPool() override;
-    void OnGetObjectFromPool() override {}
 
 private:
-    std::shared_ptr<Module::ObjectPool> pool_;
     Module::Subscription deathListener;
 };
 

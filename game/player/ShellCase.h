@@ -7,11 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "framework/assets/IPoolObject.h"
+#include "game/player/PooledBehaviour.h"
 
 namespace Game {
 
-class ShellCase : public engine::Behaviour, public Module::IPoolObject, public engine::ICollisionHandler {
+class ShellCase : public PooledBehaviour, public engine::ICollisionHandler {
 public:
     engine::Ref<engine::Rigidbody> rb;  // its body
     float returnTime = 4;               // life, game seconds
@@ -27,15 +27,8 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
-    engine::SceneObject* gameObject() const override { return engine::Component::gameObject(); }
-    std::shared_ptr<Module::ObjectPool> pool() const override { return pool_; }
-    void SetPool(std::shared_ptr<Module::ObjectPool> pool) override { pool_ = std::move(pool); }
     // Stops, clears the clock and the velocity, back to its pool.
     void ReturnToPool() override;
-    void OnGetObjectFromPool() override {}
-
-private:
-    std::shared_ptr<Module::ObjectPool> pool_;
 };
 
 }  // namespace Game

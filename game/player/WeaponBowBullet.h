@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "framework/assets/IPoolObject.h"
+#include "game/player/PooledBehaviour.h"
 
 namespace Game {
 
 class IHurtObject;
 
-class WeaponBowBullet : public engine::Behaviour, public Module::IPoolObject {
+class WeaponBowBullet : public PooledBehaviour {
 public:
     float lifeTime = 5;  // real seconds
 
@@ -19,16 +19,9 @@ public:
     // The timed return.
     void WaitRetun();
 
-    engine::SceneObject* gameObject() const override { return engine::Component::gameObject(); }
-    std::shared_ptr<Module::ObjectPool> pool() const override { return pool_; }
-    void SetPool(std::shared_ptr<Module::ObjectPool> pool) override { pool_ = std::move(pool); }
     // Stops its waits, clears its turn and goes back to its pool.
     void ReturnToPool() override;
-    void OnGetObjectFromPool() override {}
     void OnDestroy() override;
-
-private:
-    std::shared_ptr<Module::ObjectPool> pool_;
 };
 
 }  // namespace Game
