@@ -12,6 +12,7 @@
 #include "framework/data/DataMgr.h"
 #include "framework/data/tables/ProgressSaveTables.h"
 #include "framework/events/EventCenter.h"
+#include "game/level/BattleController.h"
 #include "game/level/EventKey.h"
 #include "game/level/PropsTestWorld.h"
 #include "engine/assets/Assets.h"
@@ -39,6 +40,7 @@ protected:
         got.Reset();
         upgraded.Reset();
         WeaponManager::Reset();
+        if (BattleController::HasInstance()) BattleController::Instance().Dispose();
         PropsTestWorld::TearDown();
     }
     static std::vector<std::shared_ptr<Module::WeaponSaveData>> Saves(int32_t id) {
