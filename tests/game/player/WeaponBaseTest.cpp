@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
+#include "framework/actor/EffectPlay.h"
+#include "framework/assets/AssetLoad.h"
+#include "framework/assets/ObjectPool.h"
 #include "framework/data/SaveTestFolder.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
@@ -59,7 +62,12 @@ protected:
         probe->maxBulletCount = 7;
     }
     void TearDown() override {
+        Steps(3);  // the impact effects asked for finish loading
         Module::EventCenter::Reset();
+        world.reset();
+        Module::EffectPlay::ResetAll();
+        Module::ObjectPool::Reset();
+        Module::AssetLoad::Reset();
         PlayerWorld::TearDown();
     }
     CountingPart* PartAhead(float hp) {
