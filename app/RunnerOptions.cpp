@@ -39,7 +39,7 @@ std::optional<int64_t> RunnerOptions::FrameLimit() const {
 
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
-           "                [--answer LINE]... [--log FILE]\n"
+           "                [--answer LINE]... [--log FILE] [--enter MISSION[:FromSave]]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames (at least one frame), then stop\n"
            "                (default: until the game quits or reaches a screen this build lacks,\n"
@@ -50,7 +50,10 @@ const char* RunnerUsage() {
            "  --native FILE the headless native side's answers and timed messages\n"
            "  --answer LINE one line of a native file, e.g. 'registered false', 'loginState 1',\n"
            "                'userType 2' (applied after --native)\n"
-           "  --log FILE    write the whole log there (errors are still printed)\n";
+           "  --log FILE    write the whole log there (errors are still printed)\n"
+           "  --enter MISSION[:FromSave]\n"
+           "                when the game first asks for the main menu, enter that mission's level\n"
+           "                run instead (fresh, or continuing the save with :FromSave)\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
@@ -66,7 +69,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             continue;
         }
         if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
-            a != "--answer" && a != "--log")
+            a != "--answer" && a != "--log" && a != "--enter")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -79,6 +82,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) return fail("--seconds needs a number above 0, not '" + v + "'");
             if (!FramesForSeconds(s)) return fail("--seconds " + v + " is more frames than the runner can count");
             o.seconds = s;
+        } else if (a == "--enter") {
+            const size_t colon = v.find(':');
+            const std::string id = v.substr(0, colon);
+            const std::string how = colon == std::string::npos ? std::string() : v.substr(colon + 1);
+            int32_t mission = 0;
+            if (!ParseNumber(id, mission) || mission <= 0 || (colon != std::string::npos && how != "FromSave"))
+                return fail("--enter needs a mission id above 0, optionally followed by ':FromSave', not '" + v + "'");
+            o.enterMission = mission;
+            o.enterFromSave = colon != std::string::npos;
         } else if (a != "--answer" && v.empty()) {
             return fail(a + " needs a path, not an empty text");
         } else if (a == "--data") {

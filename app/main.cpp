@@ -10,6 +10,7 @@
 
 #include "DataFolder.h"
 #include "Narrator.h"
+#include "RunNarrator.h"
 #include "RunnerOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
     const bool untilQuit = !options->FrameLimit();
 
     tomb::Narrator narrator;
+    // The developer entry: the run that the main menu's level select would enter.
+    std::unique_ptr<tomb::RunNarrator> runNarrator;
+    if (options->enterMission) runNarrator = std::make_unique<tomb::RunNarrator>(*options->enterMission, options->enterFromSave);
     // The launch: every stored component type, the built-in resources, and the boot scene whose
     // entry component runs the start-up.
     Game::GameBoot::Launch();

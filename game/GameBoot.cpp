@@ -24,6 +24,8 @@
 #include "framework/ui/UIFrameworkComponents.h"
 #include "framework/ui/WidgetComponents.h"
 #include "game/GameComponents.h"
+#include "game/player/Player.h"
+#include "game/shell/GamePlay.h"
 
 namespace Game {
 
@@ -59,6 +61,10 @@ engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {
     RegisterComponents();
     RegisterResources();
     engine::PhysicsSettings::Load();
+    Player::SetHooks({.renderData = [] {
+        GamePlay* entry = GamePlay::Instance();
+        return entry ? entry->renderData : nullptr;
+    }});
     return engine::Assets::LoadSceneAsync(BootScene, engine::LoadSceneMode::Single);
 }
 

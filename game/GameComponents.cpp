@@ -4,6 +4,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/NodeParent.h"
+#include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -18,6 +20,8 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
+    RegisterPlayerComponents();
 }
 
 }  // namespace Game

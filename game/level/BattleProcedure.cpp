@@ -82,7 +82,13 @@ void BattleProcedure::OnRestart(EnterNodeType type) {
     OnChainComplete([this] { OnStartFight(currentNode); });
     currentNode = graph() ? graph()->GetFirstNode() : nullptr;
     RunMethod([&](IBattleEvent& system) { system.OnRestart(type); });
-    if (currentNode) OnNodeEnter(currentNode, type);
+    if (!currentNode) {
+        // Nothing to start or resume at (a saved run with no running node): leave, keeping the save.
+        Module::GameDebug::LogErrorFormat("BattleProcedure: mission {0} has no node to run", mission ? mission->id() : 0);
+        if (m_hooks.exitBattle) m_hooks.exitBattle(OutGameStation::Break);
+        return;
+    }
+    OnNodeEnter(currentNode, type);
 }
 
 void BattleProcedure::OnNodeExit(NodeBase* node) { RunMethod([&](IBattleEvent& system) { system.OnNodeExit(node); }); }
@@ -209,6 +215,7 @@ bool BattleProcedure::NextFinishAction(const std::string& tag) {
                                           step ? step->tag() : std::string("none"));
         return false;
     }
+    if (!onStepEnded.Empty()) onStepEnded.Invoke(tag);
     Step();
     return true;
 }

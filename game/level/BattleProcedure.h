@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Delegate.h"
 #include "framework/time/RunTimeSequence.h"
 #include "game/level/BattleSystem.h"
 #include "game/level/IBattleEvent.h"
@@ -93,6 +94,9 @@ public:
     }
 
     void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    // Raised with the tag of every chain step that ended, before the next one begins.
+    Module::Delegate<const std::string&> onStepEnded;
 
     std::vector<IBattleEvent*> battleCtrl;  // the systems in broadcast order
     std::vector<std::string> pauseList;      // pause keys held

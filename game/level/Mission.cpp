@@ -71,7 +71,10 @@ void Mission::RunningMission() {
 
 void Mission::LoadEditor(EnterNodeType type, const std::function<void(MissionGraph*)>& callback) {
     m_editorData = MissionGraph::Read(Module::StringFormat::Format(EditorAddress, id()));
-    if (m_editorData) m_editorData->InitNodeStation(type);
+    if (m_editorData) {
+        m_editorData->InitNodeStation(type);
+        m_editorData->LoadEditor(type);
+    }
     if (callback) callback(m_editorData.get());
 }
 

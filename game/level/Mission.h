@@ -64,7 +64,8 @@ public:
     void RunningMission();
 
     // Reads this mission's level graph freshly for a run, links it and sets its states for the
-    // entry type, keeps it as editorData and calls back with it; a graph that is missing or does
+    // entry type, makes its node roots (MissionGraph::LoadEditor), keeps it as editorData and
+    // calls back with it; a graph that is missing or does
     // not load is logged and the callback gets null.
     void LoadEditor(EnterNodeType type, const std::function<void(MissionGraph*)>& callback);
     // The level graph of the current run; null outside one.

@@ -1,11 +1,19 @@
 #include "game/level/MissionGraph.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
 #include "engine/graph/NodeRegistry.h"
 #include "framework/core/GameDebug.h"
 #include "framework/data/LocalSave.h"
+#include "game/level/BattleController.h"
+#include "game/level/IMissionEditor.h"
+#include "game/level/IProgressOption.h"
 
 namespace Game {
 
@@ -108,6 +116,77 @@ void MissionGraph::InitNodeStation(EnterNodeType type) {
         }
     }
 }
+
+void MissionGraph::LoadEditor(EnterNodeType type) {
+    LoadEditor(type, BattleController::HasInstance() ? BattleController::Instance().root() : nullptr);
+}
+
+void MissionGraph::LoadEditor(EnterNodeType type, engine::Transform* parent) {
+    for (NodeBase* node : m_nodes) {
+        auto* task = dynamic_cast<TaskNode*>(node);
+        if (!task || task->parentPrefab.empty()) continue;
+        engine::SceneObject* made = engine::Assets::Instantiate(task->parentPrefab, parent);
+        if (!made) {
+            Module::GameDebug::LogErrorFormat("MissionGraph: the root of node {0} ({1}) did not load", task->id,
+                                              task->parentPrefab);
+            continue;
+        }
+        NodeParent* root = made->GetComponent<NodeParent>();
+        if (!root) root = made->AddComponent<NodeParent>();
+        root->node = task;
+        root->prefab = task->parentPrefab;
+        task->nodeParent = root;
+        for (IMissionEditor* editor : made->GetComponentsInChildren<IMissionEditor>(true)) editor->OnEnterBattle(type);
+    }
+}
+
+#ifndef NDEBUG
+namespace {
+
+// The numbered objectives below every stage root, in node order, then object order.
+std::vector<IProgressOption*> Objectives(const std::vector<NodeBase*>& nodes) {
+    std::vector<IProgressOption*> found;
+    for (NodeBase* node : nodes) {
+        const auto* task = dynamic_cast<const TaskNode*>(node);
+        const NodeParent* root = task ? task->nodeParent.Get() : nullptr;
+        if (!root) continue;
+        for (IProgressOption* option : root->gameObject()->GetComponentsInChildren<IProgressOption>(true))
+            if (option->progressOption().index != -1) found.push_back(option);
+    }
+    return found;
+}
+
+std::string ObjectName(const IProgressOption& option) {
+    const engine::SceneObject* object = option.gameObject();
+    return object ? object->name() : std::string();
+}
+
+}  // namespace
+
+void MissionGraph::CheckProgress(int32_t index) const {
+    for (const IProgressOption* option : Objectives(m_nodes))
+        if (option->progressOption().index == index)
+            engine::Log::Info(Module::StringFormat::Format("MissionGraph: objective {0}: {1}", index, ObjectName(*option)));
+}
+
+bool MissionGraph::CheckProgress() const {
+    std::vector<IProgressOption*> objectives = Objectives(m_nodes);
+    std::stable_sort(objectives.begin(), objectives.end(), [](const IProgressOption* a, const IProgressOption* b) {
+        return a->progressOption().index < b->progressOption().index;
+    });
+    std::string text;
+    for (const IProgressOption* option : objectives)
+        text += std::to_string(option->progressOption().index) + " ==> " + option->key() + "  " + ObjectName(*option) + "\n";
+    const std::filesystem::path file = engine::Paths::PersistentData() / "工具" / "progress.txt";
+    std::string error;
+    if (!engine::AtomicFile::Write(file, text, &error)) {
+        Module::GameDebug::LogErrorFormat("MissionGraph: the objectives were not written: {0}", error);
+        return false;
+    }
+    engine::Log::Info(Module::StringFormat::Format("MissionGraph: {0} objectives written to {1}", objectives.size(), file.string()));
+    return true;
+}
+#endif
 
 TaskNode* MissionGraph::GetFirstNode() const {
     for (NodeBase* node : m_nodes) {

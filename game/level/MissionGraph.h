@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/graph/NodeGraph.h"
 #include "game/level/EnterNodeType.h"
 #include "game/level/NodeBase.h"
@@ -39,6 +40,21 @@ public:
     // state from its save entry (an unknown name gives Locked); Restart sets the first task node
     // after the first start node that leads to one Running.
     void InitNodeStation(EnterNodeType type);
+    // Makes every task node's stage root from its parentPrefab under the level root
+    // (BattleController::root()), in node order, and tells every IMissionEditor below each root,
+    // inactive ones included, that the run begins. A prefab that does not load is logged.
+    void LoadEditor(EnterNodeType type);
+    // The same under `parent`.
+    void LoadEditor(EnterNodeType type, engine::Transform* parent);
+#ifndef NDEBUG
+    // Developer aid: logs the object names of the objectives below the stage roots numbered
+    // `index`.
+    void CheckProgress(int32_t index) const;
+    // Developer aid: writes every numbered objective below the stage roots, by number, as
+    // "index ==> key  name" to "工具/progress.txt" in the persistent data folder and logs the path;
+    // false when the file could not be written.
+    bool CheckProgress() const;
+#endif
     // The node a run starts or resumes at: for each start node in order, the running node
     // reached from its next nodes; null when none.
     TaskNode* GetFirstNode() const;

@@ -20,6 +20,12 @@ NodeBase* TaskNode::TryGetNextNode(PredicateType type, const std::vector<std::st
     return nullptr;
 }
 
+engine::Transform* TaskNode::GetPlayerFlashPoint(int32_t index) const {
+    // The spawn points are the player spawner's; no stage has one in this build.
+    (void)index;
+    return nullptr;
+}
+
 std::string TaskNode::GetWriteDate() { return Module::EnumToString(station); }
 
 bool TaskNode::ReadFields(const engine::Json& fields, std::string& error) {

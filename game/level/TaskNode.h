@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "framework/data/ILocalSave.h"
 #include "game/level/NodeBase.h"
+#include "game/level/NodeParent.h"
 #include "game/level/NodeSetting.h"
 #include "game/level/NodeStation.h"
 #include "game/level/TaskPredicate.h"
@@ -28,6 +31,7 @@ public:
     NodeStation station = NodeStation::Locked;
     std::string mapID;                 // minimap area shown while the node runs
     std::string parentPrefab;          // address of the stage's root object, empty for none
+    engine::Ref<NodeParent> nodeParent;  // the root made from parentPrefab for the run
 
     bool IsFail(PredicateType type, const std::vector<std::string>& args) const override {
         return MatchPredicate(failPredicate, type, args);
@@ -41,6 +45,8 @@ public:
     NodeBase* TryGetNextNode(PredicateType type, const std::vector<std::string>& args);
     void RunningNode() { station = NodeStation::Running; }
     void CompleteNode() { station = NodeStation::Complete; }
+    // The index-th spawn point of the stage's player spawner; null without a spawner.
+    engine::Transform* GetPlayerFlashPoint(int32_t index) const;
 
     std::string localGroup() const override { return "Task"; }
     std::string localUid() const override { return "node_" + std::to_string(id); }

@@ -42,7 +42,13 @@ using Module::StartUpStep;
 // was. The manager, once built, puts its Init here.
 StartUpStep NotBuilt(std::string name) { return {std::move(name), nullptr}; }
 
-void OpenMainUI() { Module::UIController::Instance().Open(std::string(GamePlay::MainUI), Module::UITweenType::Fade); }
+void OpenMainUI() {
+    if (std::function<void()> standIn = std::exchange(GamePlay::mainUIStandIn(), nullptr)) {
+        standIn();
+        return;
+    }
+    Module::UIController::Instance().Open(std::string(GamePlay::MainUI), Module::UITweenType::Fade);
+}
 
 void CloseLoading() { Module::Loading::Close(GamePlay::LoadingStyle, GamePlay::LoadingKey); }
 
@@ -66,6 +72,11 @@ void CollectBelow(engine::Transform* node, std::vector<engine::Transform*>& out)
 }
 
 }  // namespace
+
+std::function<void()>& GamePlay::mainUIStandIn() {
+    static std::function<void()> standIn;
+    return standIn;
+}
 
 Module::Delegate<const Module::StartUpProgress&>& GamePlay::onStartUpProgress() {
     static Module::Delegate<const Module::StartUpProgress&> progress;

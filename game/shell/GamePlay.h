@@ -13,6 +13,7 @@
 // HUD's developer objects); Y reports ThreeDay and clicks the HUD's weapon button. Only the first
 // of T, U, Y that went down in a frame acts.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ public:
     void OnContinue() override;
     // English <-> Chinese; any other language is left as it is.
     void ChangeLanguage();
+
+    // A developer entry (the runner's --enter): while set, the game's first request for "MainUI"
+    // calls it instead of opening the window, and empties it.
+    static std::function<void()>& mainUIStandIn();
 
     // Hears every start-up step begin and end (the runner prints the progress). Static, so it can
     // be subscribed to before the boot scene creates the entry.

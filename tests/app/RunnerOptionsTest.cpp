@@ -29,6 +29,19 @@ TEST(RunnerOptions, TakesEveryOption) {
     EXPECT_EQ(o->answers, (std::vector<std::string>{"a b", ""}));
     EXPECT_EQ(o->logFile, "l");
     EXPECT_EQ(o->FrameLimit(), 75);
+    EXPECT_FALSE(o->enterMission);
+}
+
+TEST(RunnerOptions, TakesAMissionToEnterFreshOrFromTheSave) {
+    std::string error;
+    const auto fresh = Parse({"--enter", "17001"}, &error);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_EQ(fresh->enterMission, 17001);
+    EXPECT_FALSE(fresh->enterFromSave);
+    const auto saved = Parse({"--enter", "17001:FromSave"}, &error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->enterMission, 17001);
+    EXPECT_TRUE(saved->enterFromSave);
 }
 
 struct Refusal {
@@ -56,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"EmptyLog", {"--log", ""}, "--log needs a path"},
                       Refusal{"MissingValue", {"--data"}, "needs a value"},
                       Refusal{"Unknown", {"--fast"}, "unknown option"},
+                      Refusal{"EnterNoNumber", {"--enter", "first"}, "--enter needs a mission id"},
+                      Refusal{"EnterZero", {"--enter", "0"}, "--enter needs a mission id"},
+                      Refusal{"EnterOtherMode", {"--enter", "17001:Restart"}, "--enter needs a mission id"},
+                      Refusal{"EnterEmptyMode", {"--enter", "17001:"}, "--enter needs a mission id"},
                       Refusal{"ZeroFrames", {"--frames", "0"}, "--frames"},
                       Refusal{"FramesOverflow", {"--frames", "9223372036854775808"}, "--frames"},
                       Refusal{"NanSeconds", {"--seconds", "nan"}, "--seconds"},

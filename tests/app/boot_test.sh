@@ -9,18 +9,9 @@ settings=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-expect_line() {  # output, fixed text
-    grep -qF -- "$2" <<<"$1" || fail "no line with '$2'"
-}
-passphrase=${TOMB_SETTING_SqlPassword:-$(sed -n 's/^ *"SqlPassword": *"\([^"]*\)".*/\1/p' "$settings")}
-[ -n "$passphrase" ] || fail "no SqlPassword in $settings"
-query() {  # database, SQL: prints the last line of the answer
-    sqlcipher "$dir/$1" "PRAGMA key = '$passphrase'; $2" | tail -n 1
-}
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+read_passphrase "$settings"
 
 echo "== first start"
 first=$("$tombgame" --data "$dir" --seconds 20)

@@ -37,7 +37,7 @@ TEST_F(GameSceneTest, SingleLoadLeavesOnlyItsRecordLoaded) {
     Frames(3);
     EXPECT_EQ(loadedAtCallback, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(world->sceneCount(), 1);
-    EXPECT_NE(world->Find("BattleRoot"), nullptr);
+    EXPECT_NE(world->Find("BattleController/HeroRoot"), nullptr);
     EXPECT_FALSE(UICommpont::isFreezed());
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -80,6 +81,44 @@ TEST(LevelContentTest, TheTopOfThePyramidStandsOnGroundAndWallsWithItsOccluder) 
     EXPECT_GE(walls, 1);
     EXPECT_TRUE(occluder);
     engine::PhysicsSettings::Reset();
+}
+
+TEST(LevelContentTest, TheBattleSceneHoldsTheLevelRootsAndTheSameUIRootAsTheMenuScene) {
+    const auto root = [](const engine::Json& scene, const std::string& name) {
+        for (const auto& node : scene["roots"])
+            if (node.value("name", "") == name) return node;
+        return engine::Json();
+    };
+    const engine::Json battle = ReadJson(kBundles / "Scenes" / "Battle.scene");
+    const engine::Json menu = ReadJson(kBundles / "Scenes" / "UIScene.scene");
+    const engine::Json level = root(battle, "BattleController");
+    ASSERT_TRUE(level.is_object());
+    std::vector<std::string> children;
+    for (const auto& child : level["children"]) children.push_back(child.value("name", ""));
+    EXPECT_EQ(children, (std::vector<std::string>{"HeroRoot", "TimelineRoot"}));
+    ASSERT_TRUE(root(menu, "UIRoot").is_object());
+    EXPECT_EQ(root(battle, "UIRoot"), root(menu, "UIRoot")) << "the windows, the loading screen and the message box find the same paths";
+}
+
+TEST(LevelContentTest, TheFirstLevelsNodeRootsExistAndCarryTheirNodeParent) {
+    MissionGraph::RegisterKinds();
+    MissionGraph graph;
+    std::string error;
+    ASSERT_TRUE(graph.Load(ReadJson(kBundles / "LevelEditor" / "17001.asset"), error)) << error;
+    int roots = 0;
+    for (const NodeBase* node : graph.levelNodes()) {
+        const auto* task = dynamic_cast<const TaskNode*>(node);
+        if (!task || task->parentPrefab.empty()) continue;
+        const std::string prefix = "Assets/Bundles/";
+        ASSERT_EQ(task->parentPrefab.rfind(prefix, 0), 0u) << task->parentPrefab;
+        const engine::Json prefab = ReadJson(kBundles / task->parentPrefab.substr(prefix.size()));
+        bool carries = false;
+        for (const auto& component : prefab.value("components", engine::Json::array()))
+            carries = carries || component.value("type", "") == "NodeParent";
+        EXPECT_TRUE(carries) << task->parentPrefab;
+        ++roots;
+    }
+    EXPECT_EQ(roots, 2);
 }
 
 }  // namespace

@@ -4,14 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "TempFolder.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "framework/data/LocalSave.h"
 #include "framework/data/SaveTestFolder.h"
+#include "game/level/IMissionEditor.h"
+#include "game/level/IProgressOption.h"
+#include "game/level/NodeParent.h"
 
 namespace Game {
 namespace {
@@ -247,3 +258,115 @@ TEST_F(MissionGraphSaveTest, FromSaveWithoutARunningNodeFindsNothing) {
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+// A level object that hears the run begin.
+class EditorProbe : public engine::Behaviour, public IMissionEditor {
+public:
+    void OnEnterBattle(EnterNodeType type) override { heard.push_back(type); }
+    std::vector<EnterNodeType> heard;
+};
+
+TEST(MissionGraphRootsTest, EveryStageRootIsMadeUnderTheParentAndItsLevelObjectsHearTheRunBegin) {
+    engine::World world;
+    engine::ComponentRegistry::Register<EditorProbe>("EditorProbe");
+    NodeParent::Register();
+    engine::Assets::RegisterText("Assets/Bundles/Test/Stage.prefab", R"({"name": "Stage", "components": [{"type": "NodeParent"}],
+        "children": [{"name": "Off", "active": false, "components": [{"type": "EditorProbe"}]},
+                     {"name": "On", "components": [{"type": "EditorProbe"}]}]})");
+    engine::Assets::RegisterText("Assets/Bundles/Test/Bare.prefab", R"({"name": "Bare"})");
+    auto task = [](int id, const char* prefab) {
+        return Json{{"kind", "TaskNode"}, {"name", "N" + std::to_string(id)}, {"fields", {{"id", id}, {"parentPrefab", prefab}}}};
+    };
+    auto link = [](int from, int to) { return Json{{"from", from}, {"output", "outPort"}, {"to", to}, {"input", "inPort"}}; };
+    MissionGraph graph;
+    std::string error;
+    ASSERT_TRUE(graph.Load(Json{{"nodes", Json::array({Json{{"kind", "TaskStart"}, {"name", "Start"}}, task(1, "Assets/Bundles/Test/Stage.prefab"),
+                                                       task(2, "Assets/Bundles/Test/Bare.prefab"), task(3, ""), task(4, "Assets/Bundles/Test/None.prefab")})},
+                                {"connections", Json::array({link(0, 1), link(1, 2), link(2, 3), link(3, 4)})}},
+                           error))
+        << error;
+    engine::SceneObject* level = world.CreateObject("BattleController");
+    graph.LoadEditor(EnterNodeType::FromSave, level->transform());
+
+    NodeParent* stage = graph.FindTask(1)->nodeParent.Get();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->node, graph.FindTask(1));
+    EXPECT_EQ(stage->transform()->parent(), level->transform());
+    for (EditorProbe* probe : stage->gameObject()->GetComponentsInChildren<EditorProbe>(true))
+        EXPECT_EQ(probe->heard, std::vector<EnterNodeType>{EnterNodeType::FromSave}) << probe->gameObject()->name();
+    EXPECT_EQ(stage->gameObject()->GetComponentsInChildren<EditorProbe>(true).size(), 2u) << "inactive ones included";
+    NodeParent* bare = graph.FindTask(2)->nodeParent.Get();
+    ASSERT_NE(bare, nullptr) << "a root without its component gets one";
+    EXPECT_EQ(bare->prefab, "Assets/Bundles/Test/Bare.prefab");
+    EXPECT_FALSE(graph.FindTask(3)->nodeParent) << "no prefab, no root";
+    EXPECT_FALSE(graph.FindTask(4)->nodeParent) << "a prefab that does not load is logged and skipped";
+    EXPECT_EQ(graph.FindTask(1)->GetPlayerFlashPoint(0), nullptr);
+    engine::Assets::Reset();
+    engine::ComponentRegistry::Reset();
+}
+
+}  // namespace
+}  // namespace Game
+
+#ifndef NDEBUG
+namespace Game {
+namespace {
+
+// A numbered objective placed below a stage root.
+class ObjectiveProbe : public engine::Behaviour, public IProgressOption {
+public:
+    std::string key() const override { return id; }
+    engine::SceneObject* gameObject() const override { return Component::gameObject(); }
+    const ProgressOption& progressOption() const override { return option; }
+    bool progressIsComplete() const override { return false; }
+    engine::Vector3 GetTipsPos() const override { return {}; }
+    std::string id;
+    ProgressOption option;
+};
+
+TEST(MissionGraphProgressTest, TheNumberedObjectivesBelowTheRootsAreListedByNumber) {
+    tomb::testing::TempFolder folder("progress");
+    engine::Paths::SetPersistentData(folder.path());
+    engine::World world;
+    engine::ComponentRegistry::Register<ObjectiveProbe>("ObjectiveProbe")
+        .Field("id", &ObjectiveProbe::id)
+        .Setter("index", [](ObjectiveProbe& p, const engine::Json& v, const engine::FieldContext&) {
+            p.option.index = v.get<int32_t>();
+            return true;
+        });
+    NodeParent::Register();
+    engine::Assets::RegisterText("Assets/Bundles/Test/Stage.prefab", R"({"name": "Stage", "children": [
+        {"name": "Lever", "components": [{"type": "ObjectiveProbe", "fields": {"id": "104", "index": 3}}]},
+        {"name": "Box", "components": [{"type": "ObjectiveProbe", "fields": {"id": "105", "index": -1}}]},
+        {"name": "Mummy", "active": false, "components": [{"type": "ObjectiveProbe", "fields": {"id": "201", "index": 1}}]}]})");
+    MissionGraph graph;
+    std::string error;
+    ASSERT_TRUE(graph.Load(Json{{"nodes", Json::array({Json{{"kind", "TaskStart"}, {"name", "Start"}},
+                                                       Json{{"kind", "TaskNode"}, {"name", "A"},
+                                                            {"fields", {{"id", 1}, {"parentPrefab", "Assets/Bundles/Test/Stage.prefab"}}}}})},
+                                {"connections", Json::array({Json{{"from", 0}, {"output", "outPort"}, {"to", 1}, {"input", "inPort"}}})}},
+                           error))
+        << error;
+    graph.LoadEditor(EnterNodeType::Restart, world.CreateObject("BattleController")->transform());
+
+    std::vector<std::string> lines;
+    const int sink = engine::Log::AddSink([&lines](const engine::LogEntry& e) { lines.push_back(e.text); });
+    graph.CheckProgress(3);
+    ASSERT_TRUE(graph.CheckProgress());
+    engine::Log::RemoveSink(sink);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "MissionGraph: objective 3: Lever");
+    std::ifstream file(folder.path() / "工具" / "progress.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "1 ==> 201  Mummy\n3 ==> 104  Lever\n");
+    engine::Assets::Reset();
+    engine::ComponentRegistry::Reset();
+}
+
+}  // namespace
+}  // namespace Game
+#endif

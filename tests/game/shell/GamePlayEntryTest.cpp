@@ -18,6 +18,7 @@
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIViewBase.h"
 #include "game/level/BattleController.h"
+#include "game/level/Mission.h"
 
 namespace Game::Testing {
 namespace {
@@ -54,18 +55,19 @@ protected:
 TEST_F(GamePlayEntryTest, PauseThenFocusLossHoldsOneKeyAndOneResumeReleasesIt) {
     Running();
     BattleController& run = BattleController::Instance();
-    run.EnterBattle(17001);
+    run.EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
+    ASSERT_NE(run.pauseList(), nullptr);
 
     world->SendApplicationPause(true);
     world->SendApplicationFocus(false);
-    EXPECT_EQ(run.pauseList(), (std::vector<std::string>{"ApplicationPause"}));
+    EXPECT_EQ(*run.pauseList(), (std::vector<std::string>{"ApplicationPause"}));
     EXPECT_TRUE(Module::TimeHelper::isPause());
 
     world->SendApplicationPause(false);
-    EXPECT_TRUE(run.pauseList().empty());
+    EXPECT_TRUE(run.pauseList()->empty());
     EXPECT_FALSE(Module::TimeHelper::isPause());
     world->SendApplicationFocus(true);
-    EXPECT_TRUE(run.pauseList().empty());
+    EXPECT_TRUE(run.pauseList()->empty());
 }
 
 TEST_F(GamePlayEntryTest, BackKeyGoesBackOnlyWhenTheWindowAndTheManagerAllowIt) {
@@ -146,7 +148,7 @@ TEST_F(GamePlayEntryTest, DeveloperKeyYReportsThreeDayWithTheRunningMission) {
     };
     const std::vector<int32_t> before = threeDaySends();
     ASSERT_FALSE(before.empty());
-    BattleController::Instance().EnterBattle(17001);
+    BattleController::Instance().EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
     Press(engine::KeyCode::Y);
     EXPECT_EQ(threeDaySends(), before) << "the rules of mission 0 are not used up by a report made in mission 17001";
 }

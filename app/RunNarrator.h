@@ -1,0 +1,40 @@
+#pragma once
+// The runner's developer entry (--enter): when the game first asks for the main menu, it enters
+// the mission's level run instead, as the level select will, and prints what the run does, one
+// line each: the run entered, the graph loaded, each node entered, each chain step ended, the
+// fight started, the pause and its keys, the result and the run left.
+#include <cstdint>
+
+#include "framework/core/Delegate.h"
+#include "game/level/BattleSystem.h"
+
+namespace tomb {
+
+class RunNarrator final : public Game::BattleSystem {
+public:
+    // Takes the game's first request for "MainUI" (GamePlay::mainUIStandIn) until destroyed.
+    RunNarrator(int32_t missionId, bool fromSave);
+    ~RunNarrator() override;
+    RunNarrator(const RunNarrator&) = delete;
+    RunNarrator& operator=(const RunNarrator&) = delete;
+
+    void StartBattle(Game::EnterNodeType type) override;
+    void OnNodeEnter(Game::NodeBase* node, Game::EnterNodeType type) override;
+    void OnStartFight(Game::NodeBase* node) override;
+    void OnTaskResult(bool result) override;
+    void OnPause() override;
+    void OnContinue() override;
+    void ExitBattle(Game::OutGameStation station) override;
+
+private:
+    // Enters the run and listens to its procedure.
+    void Enter();
+    // Takes this narrator out of the running procedure's list, when it is still there.
+    void Detach();
+
+    int32_t m_missionId;
+    bool m_fromSave;
+    Module::Subscription m_steps;
+};
+
+}  // namespace tomb

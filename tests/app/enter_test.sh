@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Black-box: tombgame --enter enters the first level's run where the game asks for the main menu
+# and prints what the run does; a first start has made the first mission running in Data.db. A
+# run continued from a save that has none is left again with Break.
+set -euo pipefail
+tombgame=$1
+settings=$2
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
+read_passphrase "$settings"
+
+echo "== a fresh run of 17001"
+fresh=$("$tombgame" --data "$dir" --seconds 10 --enter 17001)
+echo "$fresh"
+expect_line "$fresh" "the runner enters mission 17001 (Restart) instead"
+expect_line "$fresh" "run entered: mission 17001, Restart"
+expect_line "$fresh" "run: level graph LevelEditor/17001.asset loaded, 4 nodes"
+expect_line "$fresh" "run: node \"Entrance\" entered (id 1, Restart)"
+expect_line "$fresh" "run: the fight starts at \"Entrance\""
+grep -qF "a screen this build does not have yet" <<<"$fresh" && fail "the main menu was asked for"
+grep "^error:" <<<"$fresh" | grep -vqF "安卓手机配置" && fail "errors in the run"
+[ "$(query Data.db 'SELECT station FROM MissionSaveData WHERE missionID = 17001;')" = 2 ] || fail "17001 is not running"
+
+echo "== continuing a save that holds no run"
+saved=$("$tombgame" --data "$dir" --enter 17001:FromSave)
+echo "$saved"
+expect_line "$saved" "run entered: mission 17001, FromSave"
+expect_line "$saved" "error: BattleProcedure: mission 17001 has no node to run"
+expect_line "$saved" "run left: Break"
+expect_line "$saved" "the game opens the window \"MainUI\", a screen this build does not have yet"
+echo "PASSED"
