@@ -5,6 +5,7 @@
 #include "framework/assets/Config.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/NodeParent.h"
+#include "game/monsters/MonsterComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterGateScreenComponents();
     NodeParent::Register();
     RegisterPlayerComponents();
+    RegisterMonsterComponents();
 }
 
 }  // namespace Game
