@@ -184,15 +184,17 @@ void EscapeToPoint::OnStart() {
 }
 
 void RegisterMonsterTasks() {
-    engine::TaskRegistry::Register<CanReleaseSkill>("CanReleaseSkill");
-    engine::TaskRegistry::Register<TryRelease>("TryRelease");
-    engine::TaskRegistry::Register<ReleaseSkill>("ReleaseSkill");
-    engine::TaskRegistry::Register<Parallel>("Parallel");
-    engine::TaskRegistry::Register<Idle>("Idle").Field("type", &Idle::type);
-    engine::TaskRegistry::Register<CheckPosition>("CheckPosition");
-    engine::TaskRegistry::Register<MoveToMissPoint>("MoveToMissPoint");
-    engine::TaskRegistry::Register<EscapeToPoint>("EscapeToPoint");
-    engine::TaskRegistry::Register<Empty>("Empty");
+    // Under the namespace-qualified names: the runtime's own composites hold the plain ones
+    // ("Parallel" among them).
+    engine::TaskRegistry::Register<CanReleaseSkill>("Game.CanReleaseSkill");
+    engine::TaskRegistry::Register<TryRelease>("Game.TryRelease");
+    engine::TaskRegistry::Register<ReleaseSkill>("Game.ReleaseSkill");
+    engine::TaskRegistry::Register<Parallel>("Game.Parallel");
+    engine::TaskRegistry::Register<Idle>("Game.Idle").Field("type", &Idle::type);
+    engine::TaskRegistry::Register<CheckPosition>("Game.CheckPosition");
+    engine::TaskRegistry::Register<MoveToMissPoint>("Game.MoveToMissPoint");
+    engine::TaskRegistry::Register<EscapeToPoint>("Game.EscapeToPoint");
+    engine::TaskRegistry::Register<Empty>("Game.Empty");
 }
 
 }  // namespace Game

@@ -126,7 +126,7 @@ public:
     engine::TaskStatus OnUpdate() override { return engine::TaskStatus::Running; }
 };
 
-// Registers the nine tasks by name (start-up).
+// Registers the nine tasks by their qualified names, "Game.Parallel" ... (start-up).
 void RegisterMonsterTasks();
 
 }  // namespace Game

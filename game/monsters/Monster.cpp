@@ -135,7 +135,7 @@ void Monster::ResetValue(ResetFlag flags) {
     if (HasFlag(flags, ResetFlag::Position)) {
         MoveToPoint(_bornPosition);
         StopTurn();
-        turnTween = engine::Tweens::Rotate(transform().Get(), _bornRotation, 0.5f).SetTarget(gameObject());
+        turnTween = engine::Tweens::Rotate(transform().Get(), _bornRotation, 0.5f);
         transform()->SetLocalScale(engine::Vector3::one());
     }
     RemoveStation(MonsterStation::Paraller);
@@ -208,7 +208,7 @@ void Monster::OnDestroy() {
     const Module::ObjectKey key(gameObject());
     Module::Clock::Kill(key);
     StopTurn();
-    engine::Tweens::KillByTarget(gameObject()->Id());
+    engine::Tweens::KillByTarget(transform()->Id());
     Module::AudioPlay::MuteAudio([key](const Module::AudioPlay& p) { return p.ID() == key; }, true);
     subscriptions.clear();
     ctrlList.OnDestroy();

@@ -238,7 +238,7 @@ void Monster::LookAtPoint(engine::Vector3 point) {
         body->SetRotation(wanted);
         return;
     }
-    turnTween = engine::Tweens::Rotate(body, wanted, 3 / speed).SetTarget(gameObject());
+    turnTween = engine::Tweens::Rotate(body, wanted, 3 / speed);
 }
 
 Module::IActiveSkill* Monster::BreakAction() {
