@@ -179,8 +179,10 @@ bool Monster::MoveTo(MoveStyle style, engine::Vector3 point, MoveCallback callba
     const engine::Ref<Monster> self(this);
     const bool accepted = nav->MoveTo(point, [self, point, callback = std::move(callback)](engine::NavMeshPathStatus status, bool arrived) {
         if (!self) return;
+        // The policy may start another move, which replaces (and frees) this callback.
+        const MoveCallback caller = callback;
         self->ArrivalPolicy(status, arrived, point);
-        if (callback) callback(status, arrived);
+        if (caller) caller(status, arrived);
     });
     if (!accepted) return false;
     SwitchMoveStyle(style);

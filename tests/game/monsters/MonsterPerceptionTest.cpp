@@ -61,7 +61,9 @@ TEST_F(MonsterPerceptionTest, BehindAWallTheFightLastsFiveSecondsFollowingThePla
         if (m->fightState() == FightState::Fight) {
             ++fightFrames;
             // The eye loses one point a frame: from the fourth frame on the player is unseen.
-            if (i >= 4) EXPECT_FLOAT_EQ(m->memeryPosition.x, 10 + 0.01f * static_cast<float>(i));
+            if (i >= 4) {
+                EXPECT_FLOAT_EQ(m->memeryPosition.x, 10 + 0.01f * static_cast<float>(i));
+            }
         }
     }
     // Five seconds of 30 frames after the three frames the eye takes to lose the player.
