@@ -1,5 +1,6 @@
 #include "game/monsters/MonsterComponents.h"
 
+#include <array>
 #include <optional>
 
 #include "engine/assets/AssetField.h"
@@ -22,6 +23,13 @@ std::optional<E> EnumValue(const Json& v) {
     if (v.is_number_integer()) return static_cast<E>(v.get<int32_t>());
     if (v.is_string()) return Module::EnumFromName<E>(v.get<std::string>());
     return std::nullopt;
+}
+
+// [lowest, highest]
+bool ReadPair(const Json& v, std::array<int32_t, 2>& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) return false;
+    out = {v[0].get<int32_t>(), v[1].get<int32_t>()};
+    return true;
 }
 
 // {"bornStation": 1024, "behavior": "Parallel", "Args": [...]}
@@ -93,11 +101,7 @@ void MonsterFields(engine::ComponentType<T>& type) {
         .Field("deadDestroy", &Monster::deadDestroy)
         .Field("rongjieWaitSecond", &Monster::rongjieWaitSecond)
         .Field("notNav", &Monster::notNav)
-        .Setter("idleRange", [](T& m, const Json& v, const FieldContext&) {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) return false;
-            m.idleRange = {v[0].get<int32_t>(), v[1].get<int32_t>()};
-            return true;
-        })
+        .Setter("idleRange", [](T& m, const Json& v, const FieldContext&) { return ReadPair(v, m.idleRange); })
         .Setter("defaultLevel", [](T& m, const Json& v, const FieldContext& c) {
             if (!v.is_array()) return false;
             std::vector<MonsterLeveEditor> levels(v.size());
@@ -179,11 +183,7 @@ void RegisterMonsterComponents() {
         .Field("triggerKey", &IdleStyle::triggerKey)
         .Field("outFree", &IdleStyle::outFree)
         .Field("autoRandomIdle", &IdleStyle::autoRandomIdle)
-        .Setter("range", [](IdleStyle& s, const Json& v, const FieldContext&) {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer()) return false;
-            s.range = {v[0].get<int32_t>(), v[1].get<int32_t>()};
-            return true;
-        });
+        .Setter("range", [](IdleStyle& s, const Json& v, const FieldContext&) { return ReadPair(v, s.range); });
     engine::ComponentRegistry::Register<MonsterSensorPoint>("MonsterSensorPoint").Field("monster", &MonsterSensorPoint::monster);
     RegisterMonsterTasks();
 }
