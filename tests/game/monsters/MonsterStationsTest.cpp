@@ -180,3 +180,39 @@ TEST_F(MonsterStationsTest, KindsNameTheirDefaultAnimationAndInstantFades) {
 
 }  // namespace
 }  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(MonsterStationsTest, ALevelNamingAnotherAnimatorSetUpSwapsItAndRebuildsTheLayers) {
+    engine::Assets::RegisterText("Assets/Bundles/Test/One.controller",
+                                 R"({"layers": [{"name": "Base", "defaultState": "A", "states": [{"name": "A", "clip": {"name": "A", "length": 1}}]}]})");
+    engine::Assets::RegisterText("Assets/Bundles/Test/Two.controller",
+                                 R"({"layers": [{"name": "Base", "defaultState": "B", "states": [{"name": "B", "clip": {"name": "B", "length": 1}}]},
+                                                {"name": "Reaction", "defaultState": "C", "states": [{"name": "C", "clip": {"name": "C", "length": 1}}]}]})");
+    MonsterLeveEditor level = Level();
+    level.animatorController = engine::Assets::Load<engine::AnimatorController>("Assets/Bundles/Test/Two.controller");
+    MeleeCorpse* m = MakeMonster<MeleeCorpse>({10, 0, 5}, level, [](MeleeCorpse& monster) {
+        engine::Animator* animator = monster.gameObject()->AddComponent<engine::Animator>();
+        animator->SetController(engine::Assets::Load<engine::AnimatorController>("Assets/Bundles/Test/One.controller"));
+        monster._animator = engine::Ref<engine::Animator>(animator);
+    });
+    EXPECT_EQ(m->animatorCtrl()->layer().size(), 1u);
+    m->Born();
+    EXPECT_EQ(m->animator()->controller(), level.animatorController);
+    EXPECT_EQ(m->animatorCtrl()->layer().size(), 2u);
+}
+
+TEST_F(MonsterStationsTest, ARefusedReleaseEndsTheReleaseTaskWithFailure) {
+    engine::Assets::RegisterText("Assets/Bundles/Test/Release.tree",
+                                 R"({"name": "Release", "restartWhenComplete": false, "root": {"task": "Game.ReleaseSkill"}})");
+    MeleeCorpse* m = MakeMonster({10, 0, 5});
+    m->Born();
+    m->SwitchFightState(FightState::Fight);
+    m->behaviorCtrl()->SwitchBehavior(engine::Assets::Load<Module::AgentBehaviorTree>("Assets/Bundles/Test/Release.tree"), {});
+    Steps(2);
+    EXPECT_EQ(m->_behaviorTree->ExecutionStatus(), engine::TaskStatus::Failure);
+}
+
+}  // namespace
+}  // namespace Game::Testing

@@ -4,6 +4,7 @@
 // (x 0..20, z 0..20) with an island no path reaches (x 30..35, z 0..5), the monsters' data row
 // 27001 in a table of its own, the shipped trees and tasks, and melee corpses built in code
 // with a head eye, an ear, a navigation agent and a tree runner.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ public:
 
     // A melee corpse at `at` facing +z with the fighting models' trees, created (not born).
     template <class T = MeleeCorpse>
-    T* MakeMonster(engine::Vector3 at, MonsterLeveEditor level = Level()) {
+    T* MakeMonster(engine::Vector3 at, MonsterLeveEditor level = Level(), const std::function<void(T&)>& beforeCreation = {}) {
         engine::SceneObject* o = world->CreateObject("MeleeCorpse");
         o->SetLayer(MonsterLayer);
         o->transform()->SetPosition(at);
@@ -110,6 +111,7 @@ public:
         m->assPoint = engine::Ref<engine::Transform>(ass->transform());
         m->behaviorTree = {Tree("Idle"), Tree("Parallel"), Tree("Chase"), Tree("CheckTarget"), Tree("Escape")};
         m->defaultLevel = {std::move(level)};
+        if (beforeCreation) beforeCreation(*m);
         m->OnCreat();
         return m;
     }
