@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MonsterWorld.h"
+#include "engine/behaviour/TreeInstance.h"
 #include "framework/actor/AnimatorCtrl.h"
 
 namespace Game::Testing {
@@ -212,6 +213,32 @@ TEST_F(MonsterStationsTest, ARefusedReleaseEndsTheReleaseTaskWithFailure) {
     m->behaviorCtrl()->SwitchBehavior(engine::Assets::Load<Module::AgentBehaviorTree>("Assets/Bundles/Test/Release.tree"), {});
     Steps(2);
     EXPECT_EQ(m->_behaviorTree->ExecutionStatus(), engine::TaskStatus::Failure);
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(MonsterStationsTest, IdleReadsArgumentTwoOnceAndKeepsItAcrossRestarts) {
+    engine::Assets::RegisterText("Assets/Bundles/Test/Stand.tree",
+                                 R"({"name": "Stand", "restartWhenComplete": true, "root": {"task": "Game.Idle"}})");
+    MeleeCorpse* m = MakeMonster({10, 0, 5});
+    m->Born();
+    auto tree = m->behaviorCtrl()->SwitchBehavior(engine::Assets::Load<Module::AgentBehaviorTree>("Assets/Bundles/Test/Stand.tree"),
+                                                  {int32_t{2}});
+    Steps(2);
+    const engine::TreeInstance* instance = m->_behaviorTree->instance();
+    ASSERT_NE(instance, nullptr);
+    Idle* idle = nullptr;
+    for (engine::Task* t : instance->tasks())
+        if (auto* i = dynamic_cast<Idle*>(t)) idle = i;
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->type, 2);
+    tree->args = {int32_t{5}};
+    Steps(3);
+    EXPECT_EQ(idle->type, 2);
 }
 
 }  // namespace
