@@ -11,6 +11,7 @@
 #include "game/level/OcclusionPortalLabel.h"
 #include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
+#include "game/monsters/MonsterComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/WeaponComponents.h"
 #include "game/shell/GamePlay.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
     RegisterGameServices();
     RegisterPlayerComponents();
     RegisterWeaponComponents();
+    RegisterMonsterComponents();
 }
 
 }  // namespace Game

@@ -40,7 +40,10 @@ bool NavMoveCtrl::isStop() const {
 bool NavMoveCtrl::isMoveEnd() const {
     const NavMeshAgent* agent = LiveAgent();
     if (!agent || agent->pathPending()) return false;
-    return agent->stoppingDistance >= std::fabs(agent->remainingDistance());
+    // The agent halts at its stopping distance as computed in single precision, which may leave
+    // the remaining distance a rounding step above it: within a millimetre counts as arrived.
+    constexpr float kArrivalTolerance = 1e-3f;
+    return agent->stoppingDistance + kArrivalTolerance >= std::fabs(agent->remainingDistance());
 }
 
 void NavMoveCtrl::RefreshAgent() {

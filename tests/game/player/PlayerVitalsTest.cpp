@@ -9,7 +9,7 @@
 #include "PlayerWorld.h"
 #include "engine/core/Random.h"
 #include "game/level/EventKey.h"
-#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/player/GiftCtrl.h"
 
@@ -134,11 +134,12 @@ TEST_F(PlayerVitalsTest, TheHurtObjectEntryCountsRaisesTenAndDropsWhileHeldOrDea
 }
 
 TEST_F(PlayerVitalsTest, AMonsterHitRaisesItsKindFirstAndADeadMonstersHitIsDropped) {
-    auto* monster = world->CreateObject("Monster")->AddComponent<Monster>();
+    auto* monster = world->CreateObject("Monster")->AddComponent<MeleeCorpse>();
+    monster->initStation(Module::InitStation::Normal);
     player->OnHurt(monster, Hit(20), 2, 0, false);
     EXPECT_EQ(hurtKinds, std::vector<int32_t>{2});
     EXPECT_FLOAT_EQ(player->hurtDamage, 20);
-    monster->SetAlive(false);
+    monster->initStation(Module::InitStation::Dead);
     player->OnHurt(monster, Hit(20), 2, 0, false);
     player->inTimeline = true;
     player->OnHurt(nullptr, Hit(20), 2, 0, false);
@@ -252,7 +253,8 @@ TEST_F(PlayerVitalsTest, DeathRunsItsStepsInOrderAndHoldsThePlayerDead) {
     player->ChangeStrength(-40);
     order.clear();
 
-    auto* monster = world->CreateObject("Monster")->AddComponent<Monster>();
+    auto* monster = world->CreateObject("Monster")->AddComponent<MeleeCorpse>();
+    monster->initStation(Module::InitStation::Normal);
     player->OnHurt(monster, Hit(100), 1, 0, false);
     EXPECT_EQ(order, (std::vector<std::string>{"strength", "OnPlayerDeath", "save", "held +Death"}));
     EXPECT_FLOAT_EQ(player->strength, 100);
