@@ -12,6 +12,7 @@
 #include "framework/native/SDKMgr.h"
 #include "framework/ui/UIController.h"
 #include "game/commerce/Currency.h"
+#include "game/commerce/GameReward.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/IapRewardFlag.h"
 #include "game/commerce/ReplyFields.h"
@@ -165,7 +166,7 @@ std::shared_ptr<IRewardBag> Commercialize::GetRewardBag(const std::shared_ptr<Mo
     if (auto rewardRow = std::dynamic_pointer_cast<Module::IRwardData>(row)) {
         return std::make_shared<RewardBag>(std::static_pointer_cast<Module::IapSqlData>(rewardRow));
     }
-    // A merchant row's priced reward comes with its own kind.
+    if (auto merchantRow = std::dynamic_pointer_cast<Module::JessicaData>(row)) return std::make_shared<GameReward>(std::move(merchantRow));
     return nullptr;
 }
 
