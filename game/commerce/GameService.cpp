@@ -94,9 +94,9 @@ Module::AsyncLoadProcessPtr GameService::Init(Module::AsyncLoadProcessPtr proces
 
 void GameService::SaveBought(int32_t serviceId) {
     auto& saved = Module::DataMgr::Instance().GetSqlService<Module::ServiceSaveData>();
-    auto row = saved.Where([serviceId](const Module::ServiceSaveData& r) { return r.targetId == serviceId; });
-    if (row) {
-        if (row->deadLine != ForeverDeadLine) saved.Update([serviceId](const Module::ServiceSaveData& r) { return r.targetId == serviceId; }, "deadLine", Module::SqlValue(std::string(ForeverDeadLine)));
+    const auto ofService = [serviceId](const Module::ServiceSaveData& r) { return r.targetId == serviceId; };
+    if (auto row = saved.Where(ofService)) {
+        if (row->deadLine != ForeverDeadLine) saved.Update(ofService, "deadLine", Module::SqlValue(std::string(ForeverDeadLine)));
         return;
     }
     auto added = std::make_shared<Module::ServiceSaveData>();

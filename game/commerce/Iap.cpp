@@ -96,7 +96,7 @@ Iap::AttemptPtr Iap::Begin(Callback callback, IapResultPtr result, bool skipCons
 
 void Iap::End(const AttemptPtr& attempt) {
     attempt->done = true;
-    if (m_attempt == attempt) m_attempt.reset();
+    if (m_attempt.lock() == attempt) m_attempt.reset();
 }
 
 void Iap::CallBack(const AttemptPtr& attempt) {

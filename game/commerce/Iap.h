@@ -6,7 +6,7 @@
 //
 // Every attempt is its own record (Attempt): the bridge handlers hold their attempt, so an answer
 // completes only the attempt it belongs to, once, and a late answer never completes a newer
-// attempt on the same offer. The engine's audio listener is paused from an attempt's start to its
+// attempt on the same offer. An attempt that nothing can answer any more is dropped. The engine's audio listener is paused from an attempt's start to its
 // end.
 #include <cstdint>
 #include <functional>
@@ -67,7 +67,10 @@ public:
     void getCount(int32_t value);
 
     // The attempt in progress (the latest one); null when none.
-    IapResultPtr result() const { return m_attempt ? m_attempt->result : nullptr; }
+    IapResultPtr result() const {
+        const AttemptPtr attempt = m_attempt.lock();
+        return attempt ? attempt->result : nullptr;
+    }
 
     // Starts an attempt; answers the order key of a payment, otherwise none. The base keeps the
     // attempt and never completes it.
@@ -98,7 +101,9 @@ protected:
     static void PauseAudio(Attempt& attempt);
     static void ResumeAudio(Attempt& attempt);
 
-    AttemptPtr m_attempt;
+    // Not owned: an attempt lives as long as what may still answer it (the bridge's handlers)
+    // holds it, so its callback never keeps its own offer alive.
+    std::weak_ptr<Attempt> m_attempt;
 
 private:
     std::shared_ptr<Module::IapSqlData> m_dbData;

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/native/NativeSide.h"
+#include "framework/time/Async.h"
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/RewardBag.h"
@@ -24,6 +25,7 @@ protected:
         GameService::Reset();
         Iap::Reset();
         LevelRunWorld::TearDown();
+        Module::Async::Reset();  // frees the waits' pools
     }
     static std::shared_ptr<RewardBag> Bag(int32_t id) { return std::dynamic_pointer_cast<RewardBag>(Commercialize::GetRewardBag(id)); }
     std::vector<std::string> PauseKeys() const {
@@ -53,6 +55,20 @@ TEST_F(CommerceRunTest, AnUnansweredAdPausesTheRunUntilItsCloseWaitReleasesIt) {
     EXPECT_EQ(results, (std::vector<IapResultMessage>{IapResultMessage::Success}));
     EXPECT_TRUE(PauseKeys().empty());
     EXPECT_TRUE(Journalled("Save")) << "a granted advertisement saves the run";
+}
+
+TEST_F(CommerceRunTest, WithTheNoAdsPerkAnAdOfferIsGrantedAtOnceAndTheRunSaved) {
+    Booted();
+    ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
+    GameService::AddGlobalService(ServiceType::NoAds);
+    journal.clear();
+    engine::NativeSide::ClearCalls();
+    std::vector<IapResultMessage> results;
+    Bag(30007)->GetReward([&](const IapResultPtr& r) { results.push_back(r->result); }, IapRewardFlag::None);
+    EXPECT_EQ(results, (std::vector<IapResultMessage>{IapResultMessage::Success}));
+    EXPECT_TRUE(Journalled("Save"));
+    EXPECT_TRUE(PauseKeys().empty()) << "paused and continued within the call";
+    for (const std::string& call : engine::NativeSide::CallNames()) EXPECT_EQ(call.find("ShowRewardedVideoAd"), std::string::npos);
 }
 
 TEST_F(CommerceRunTest, WithNoPauseTheRunGoesOn) {
