@@ -14,6 +14,7 @@
 #include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
+#include "game/player/WeaponComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     RegisterGameServices();
     RegisterLifeServices();
     MoneyInfo::RegisterKinds();
+    RegisterWeaponComponents();
 }
 
 }  // namespace Game
