@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -9,7 +10,12 @@
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/EnumNames.h"
 #include "game/level/BattleController.h"
+#include "game/level/Drop.h"
+#include "game/level/DropBag.h"
 #include "game/level/Mission.h"
+#include "game/level/PropsBase.h"
+#include "game/level/PropsCreator.h"
+#include "game/level/PropsCtrl.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/shell/GamePlay.h"
@@ -44,6 +50,24 @@ void PrintScenes() {
     std::printf("run: scenes loaded: %s at %.2f s\n", names.empty() ? "none" : names.c_str(), Now());
 }
 
+// The props placed since the last call, one line each: id, model and flags.
+void PrintProps() {
+    static std::set<engine::ObjectId> printed;
+    for (const Game::PropsCreator* creator : Game::PropsCreator::editorList()) {
+        const Game::PropsBase* prop = creator->prop();
+        if (!prop || !printed.insert(prop->Id()).second) continue;
+        const std::string model = creator->isTrigger ? "NormalTrigger" : Module::EnumToString(creator->model);
+        std::printf("prop %d %s: %s\n", creator->id, model.c_str(), Game::PropsStationName(prop->station).c_str());
+    }
+}
+
+void PrintDrop(Game::DropBag* bag) {
+    const Game::Drop* drop = bag->drop.get();
+    if (!drop || !drop->dbData) return;
+    const engine::Vector3 at = bag->transform()->position();
+    std::printf("drop %d: reward %d x%d at (%.2f, %.2f, %.2f)\n", drop->dbData->ID, drop->rewardId, drop->count, at.x, at.y, at.z);
+}
+
 }  // namespace
 
 RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(missionId), m_fromSave(fromSave) {
@@ -76,7 +100,9 @@ void RunNarrator::Enter() {
     m_steps = procedure->onStepEnded.Subscribe([](const std::string& tag) {
         std::printf("run: step %s ended\n", tag.c_str());
         if (tag == "loadScene" || tag == "unloadScene") PrintScenes();
+        if (tag == Game::PropsCtrl::LoadTag) PrintProps();
     });
+    m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
 }
 
 void RunNarrator::Detach() {

@@ -20,6 +20,12 @@ void DropBag::SetDrop(std::shared_ptr<Drop> bagDrop) {
             m_listed = true;
         }
     if (Module::LookPoint* point = lookpoint.Get()) point->target = this;
+    if (!onDropped().Empty()) onDropped().Invoke(this);
+}
+
+Module::Delegate<DropBag*>& DropBag::onDropped() {
+    static Module::Delegate<DropBag*> dropped;
+    return dropped;
 }
 
 bool DropBag::Interactive() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/core/Delegate.h"
 #include "framework/ui/IInteractiveTarget.h"
 #include "framework/ui/LookPoint.h"
 
@@ -21,8 +22,11 @@ public:
     std::string tipsText;             // null text: no tips
     std::string interactiveTipsText;
 
-    // Binds the drop: a savable one joins DropCtrl's list; the look point targets the bag.
+    // Binds the drop: a savable one joins DropCtrl's list; the look point targets the bag; then
+    // onDropped is raised.
     void SetDrop(std::shared_ptr<Drop> bagDrop);
+    // Told of every bag that lies in the level with its drop (the runner prints it).
+    static Module::Delegate<DropBag*>& onDropped();
 
     bool CanInteractive() const override { return true; }
     // Grants the drop and destroys the bag's object.

@@ -5,6 +5,7 @@
 #include "framework/ui/LookPoint.h"
 #include "game/level/DropBag.h"
 #include "game/level/MaskLayer.h"
+#include "game/level/ProgressCtrl.h"
 #include "game/level/PropEntity.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
@@ -157,12 +158,13 @@ void RegisterPropsComponents() {
         .Field("props", &PropsCreator::props)
         .Setter("extuil", [](PropsCreator& p, const Json& v, const FieldContext&) {
             if (!v.is_object()) return false;
-            p.progressIndex = v.value("progress", -1);
+            p.progress.index = v.value("progress", -1);
             p.extuilMapType = static_cast<MapType>(v.value("mapType", 0));
             p.extuilMapId = v.value("mapId", std::string());
             return true;
         });
     PropEntity::RegisterKinds();
+    ProgressCtrl::SetPropSpawners(&PropsCreator::ProgressSpawners);
     Module::LookPoint::sightLayers() = [] {
         return Module::LookPoint::SightLayers{MaskLayer::LookPointBlock(), MaskLayer::Playerlayer()};
     };

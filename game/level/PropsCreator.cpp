@@ -320,6 +320,30 @@ std::string PropsCreator::GetWriteDate() {
     return record.GetWriteStr(p != nullptr, p && p->gameObject()->activeInHierarchy());
 }
 
+// --- objectives ---
+
+bool PropsCreator::progressIsComplete() const {
+    const BattleProcedure* procedure = BattleController::Instance().ctrlProcedure();
+    const TaskNode* running = procedure ? procedure->currentNode : nullptr;
+    if (!running || running->id != initNodeID) return true;
+    if (!isCreat) return false;
+    if (PropsBase* p = props.Get(); p && (!entity || entity->showProgress())) return !p->isProgressShow();
+    return true;
+}
+
+engine::Vector3 PropsCreator::GetTipsPos() const {
+    if (PropsBase* p = props.Get())
+        if (engine::Transform* anchor = p->progressTipsPoint()) return anchor->position();
+    return transform()->position();
+}
+
+std::vector<IProgressOption*> PropsCreator::ProgressSpawners() {
+    std::vector<IProgressOption*> list;
+    for (PropsCreator* creator : editorList())
+        if (creator->progress.index != -1) list.push_back(creator);
+    return list;
+}
+
 // --- map ---
 
 bool PropsCreator::isGet() const {

@@ -33,6 +33,7 @@
 #include "game/level/EventSenderEditor.h"
 #include "game/level/IMapInfo.h"
 #include "game/level/IMissionEditor.h"
+#include "game/level/IProgressOption.h"
 #include "game/level/PropsInitLogical.h"
 #include "game/level/PropsModelName.h"
 #include "game/level/SendEventCondition.h"
@@ -48,7 +49,8 @@ class PropsCreator : public engine::Behaviour,
                      public Module::IEventReceiver,
                      public Module::IEventSender,
                      public IMapInfo,
-                     public IMissionEditor {
+                     public IMissionEditor,
+                     public IProgressOption {
 public:
     using PropCallback = std::function<void(PropsBase*)>;
     static constexpr const char* TriggerModel = "Props/Scene/NormalTrigger.prefab";
@@ -80,7 +82,7 @@ public:
     std::vector<EventSenderEditor> eventSenders;
     std::vector<EventReciverEditor> eventRecivers;
     engine::Ref<PropsBase> props;         // the prop (set in the level for staticLoad)
-    int32_t progressIndex = -1;           // objective index (-1: not an objective)
+    ProgressOption progress;              // objective index (-1: not an objective)
     MapType extuilMapType = MapType::None;
     std::string extuilMapId;
     bool isGetFlag = false;               // taken (the first successful interaction)
@@ -137,6 +139,18 @@ public:
     std::string localGroup() const override { return SaveGroup; }
     std::string localUid() const override { return "Props_" + std::to_string(id); }
     std::string GetWriteDate() override;
+
+    // --- IProgressOption ---
+    std::string progressKey() const override { return std::to_string(id); }
+    engine::SceneObject* gameObject() const override { return Behaviour::gameObject(); }
+    const ProgressOption& progressOption() const override { return progress; }
+    // Done outside the init node; not done before the model was asked for; with a prop that
+    // shows progress, done once the prop no longer shows.
+    bool progressIsComplete() const override;
+    // The prop's hint anchor, else the spawner.
+    engine::Vector3 GetTipsPos() const override;
+    // The spawners that are objectives, in creation order (the objectives' prop seam).
+    static std::vector<IProgressOption*> ProgressSpawners();
 
     // --- IMapInfo ---
     bool isGet() const override;

@@ -14,6 +14,7 @@
 #include "framework/events/EventTools.h"
 #include "framework/data/LocalSave.h"
 #include "game/level/PropsTestWorld.h"
+#include "framework/ui/LookPoint.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -227,6 +228,20 @@ TEST_F(PropsCreatorTest, ASpawnerWithSavingOffRecordsNothing) {
     Frame();
     creator->Save();
     EXPECT_FALSE(Saved(101));
+}
+
+TEST_F(PropsCreatorTest, NumberedSpawnersAreObjectivesWithTheirPropsHintAnchor) {
+    PropsCreator* plain = Spawner(101, PropsModelName::Blood);
+    PropsCreator* numbered = Spawner(102, PropsModelName::StoneDoor, [](PropsCreator& c) { c.progress.index = 2; });
+    EXPECT_EQ(PropsCreator::ProgressSpawners(), std::vector<IProgressOption*>{numbered});
+    (void)plain;
+    EXPECT_EQ(numbered->progressKey(), "102");
+    EXPECT_TRUE(numbered->progressIsComplete()) << "no running node: not this spawner's init node";
+    numbered->transform()->SetPosition({0, 0, 5});
+    EXPECT_EQ(numbered->GetTipsPos(), engine::Vector3(0, 0, 5));
+    PropsBase* door = Enter(numbered, 1);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(numbered->GetTipsPos(), door->lookPoints.front()->transform()->position());
 }
 
 // --- senders ---
