@@ -5,20 +5,31 @@
 #include "game/level/BagPackCtrl.h"
 #include "game/level/BattleController.h"
 #include "game/level/PropEntity.h"
+#include "game/player/BulletEntity.h"
+#include "game/player/GameWeaponManager.h"
+#include "game/player/Weapon.h"
 
 namespace Game {
 namespace {
 
-// The registry class name of ammunition entities.
-constexpr std::string_view kAmmunitionClass = "BulletEntity";
-
-bool IsAmmunition(const PropEntity* entity) { return entity && entity->dbData && entity->dbData->field == kAmmunitionClass; }
+bool IsAmmunition(const PropEntity* entity) { return dynamic_cast<const BulletEntity*>(entity) != nullptr; }
 
 }  // namespace
 
 bool BulletRewardBag::OwnedWeaponsRuleOut() {
-    // The player's weapon manager is not part of the game yet: no weapon is owned.
-    return true;
+    const GameWeaponManager* manager = GameWeaponManager::Current();
+    if (!manager) return true;
+    const auto& owned = manager->ownWeapon;
+    // 3. None owned, or only the talent gloves.
+    if (owned.empty() || (owned.size() == 1 && owned[0] == manager->meleeWeapon)) return true;
+    // 4. Rounds loaded or kept for any owned weapon.
+    for (const engine::Ref<Weapon>& ref : owned) {
+        Weapon* weapon = ref.Get();
+        if (!weapon) continue;
+        if (weapon->bulletCount > 0) return true;
+        if (const BulletEntity* bullet = weapon->bullet(); bullet && bullet->bagCount() > 0) return true;
+    }
+    return false;
 }
 
 void BulletRewardBag::TryTrigger() {

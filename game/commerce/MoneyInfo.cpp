@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/assets/Language.h"
@@ -48,10 +49,7 @@ MoneyInfo::MoneyInfo(std::shared_ptr<Module::PropData> row, const Columns& colum
 
 std::shared_ptr<Module::PlayerSaveData> MoneyInfo::AccountRow() {
     Module::SqlService<Module::PlayerSaveData>* service = nullptr;
-    if (!Module::SqlData::TryGetValue(service) || service->tableList().empty()) {
-        Module::GameDebug::LogError("MoneyInfo: the player database holds no account row");
-        return nullptr;
-    }
+    if (!Module::SqlData::TryGetValue(service) || service->tableList().empty()) return nullptr;
     return service->tableList().front();
 }
 
@@ -62,7 +60,11 @@ void MoneyInfo::Load() {
         return;
     }
     const auto row = AccountRow();
-    if (!row) return;
+    if (!row) {
+        // Nothing saved yet: the account row comes with the start-up's game info.
+        engine::Log::Info(fmt::format("MoneyInfo {}: no account row, the amount starts at 0", m_columns.name));
+        return;
+    }
     const std::optional<std::string>& text = (*row).*m_columns.amountField;
     if (!text || text->empty()) return;
     const std::optional<std::string> plain = Module::EncryptionHelper::AesDecrypt(*text, pid);
@@ -91,7 +93,10 @@ std::optional<std::string> MoneyInfo::saveData() const {
 
 void MoneyInfo::Write(int32_t Module::PlayerSaveData::*total, int32_t delta) {
     const auto row = AccountRow();
-    if (!row) return;
+    if (!row) {
+        Module::GameDebug::LogErrorFormat("MoneyInfo {0}: the player database holds no account row, the amount is not written", m_columns.name);
+        return;
+    }
     std::optional<std::string> text = saveData();
     if (!text) {
         Module::GameDebug::LogErrorFormat("MoneyInfo {0}: no player id, the amount is not written", m_columns.name);

@@ -90,7 +90,7 @@ protected:
     MoneyInfo(std::shared_ptr<Module::PropData> row, const Columns& columns);
 
 private:
-    // The first account row; null (logged) when none.
+    // The first account row; null when none.
     static std::shared_ptr<Module::PlayerSaveData> AccountRow();
     void Load();
     // Writes the amount and adds to a total; nothing without a player id.

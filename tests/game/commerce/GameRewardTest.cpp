@@ -9,6 +9,8 @@
 #include "game/commerce/AddMaxLife.h"
 #include "game/level/Mission.h"
 #include "game/player/Player.h"
+#include "game/player/SkinEntity.h"
+#include "game/player/WeaponEntity.h"
 
 namespace Game {
 namespace {
@@ -101,11 +103,21 @@ TEST_F(GameRewardTest, TheStateIsTheFirstNonZeroContentCode) {
 }
 
 TEST_F(GameRewardTest, MissionAndPropIdsGiveTheirObjects) {
+    Mission::Init(std::make_shared<Module::AsyncLoadProcess>());
     ASSERT_NE(Mission::Find(17001), nullptr);
     EXPECT_EQ(Commercialize::GetReward(17001).get(), static_cast<Module::IRewardObject*>(Mission::Find(17001)));
     EXPECT_EQ(Commercialize::GetReward(17999), nullptr);
     EXPECT_EQ(Commercialize::GetReward(20013).get(), static_cast<Module::IRewardObject*>(&Gems()));
     EXPECT_EQ(Commercialize::GetReward(20999), nullptr);
+}
+
+TEST_F(GameRewardTest, WeaponAndSkinIdsGiveTheCatalogueEntities) {
+    ASSERT_EQ(WeaponManager::allSkins().count(22002), 1u);
+    EXPECT_EQ(Commercialize::GetReward(22002).get(), static_cast<Module::IRewardObject*>(WeaponManager::allSkins().at(22002).get()));
+    engine::LogCapture log;
+    EXPECT_EQ(Commercialize::GetReward(22999), nullptr);
+    EXPECT_EQ(Commercialize::GetReward(13999), nullptr);
+    EXPECT_EQ(log.Errors().size(), 2u) << "a missing weapon or skin is a configuration error";
 }
 
 class LifePerkTest : public Testing::MoneyWorld {
@@ -114,6 +126,7 @@ protected:
         MoneyWorld::SetUp();
         player = world->CreateObject("Player")->AddComponent<Player>();
         player->SetEnabled(false);
+        player->playerBaseAtt.hp = 100;
         player->playerAtt.hp = 100;
         player->maxHp = 100;
         player->hp = 20;
@@ -133,7 +146,7 @@ TEST_F(LifePerkTest, AddMaxLifeRaisesTheMaximumByTheTruncatedCount) {
     EXPECT_FLOAT_EQ(perk->GetReward(2.7f, Module::RewardFlag::None), 2.7f);
     EXPECT_EQ(player->maxHpUp, 2);
     EXPECT_FLOAT_EQ(player->maxHp, 102);
-    EXPECT_FLOAT_EQ(player->hp, 22);
+    EXPECT_FLOAT_EQ(player->hp, 24) << "the attribute refresh heals the new maximum, then the bonus heals once more";
     EXPECT_EQ(Player::StoredMaxHpUp(), 2);
 }
 

@@ -14,7 +14,9 @@
 #include "game/commerce/LifeRewardBag.h"
 #include "game/commerce/WeaponUpdateRewardBag.h"
 #include "game/level/EventKey.h"
+#include "game/player/GameWeaponManager.h"
 #include "game/player/Player.h"
+#include "game/player/Weapon.h"
 
 namespace Game {
 namespace {
@@ -151,8 +153,10 @@ TEST_F(LimitRewardBagTest, TheTalentOfferArmsAfterFifteenSecondsOnceADay) {
     OpenWindow("GiftUI");
     Ask(*bag, 10);
     EXPECT_FALSE(bag->isTrigger);
-    Module::UIController::Instance().Open("GiftUI", Module::UITweenType::None);  // opened again: the time restarts
-    Settle();
+    OpenWindow("Other");
+    Ask(*bag, 10);
+    EXPECT_FALSE(bag->isTrigger) << "not on the talent screen";
+    OpenWindow("GiftUI");  // opened again: its time restarts
     Ask(*bag, 10);
     EXPECT_FALSE(bag->isTrigger);
     Ask(*bag, 5.2f);
@@ -195,20 +199,62 @@ TEST_F(LimitRewardBagTest, AnUpgradeBlocksTheWeaponOfferUntilTheScreenIsLeft) {
 }
 
 TEST_F(LimitRewardBagTest, NoUpgradeHandlerIsLeftAfterTheRun) {
-    const size_t before = EventKey::OnWeaponUpgrade.Event().Count();
     auto bag = Make<WeaponUpdateRewardBag>(30011);
-    EXPECT_EQ(EventKey::OnWeaponUpgrade.Event().Count(), before + 1);
-    bag->OnExitBattle();
-    EXPECT_EQ(EventKey::OnWeaponUpgrade.Event().Count(), before);
     Module::EventCenter::Dispatch(EventKey::OnWeaponUpgrade, 23001, 2);
+    EXPECT_TRUE(bag->isUpdate);
+    bag->isUpdate = false;
+    bag->OnExitBattle();
+    Module::EventCenter::Dispatch(EventKey::OnWeaponUpgrade, 23001, 3);
     EXPECT_FALSE(bag->isUpdate);
     {
         auto other = Make<WeaponUpdateRewardBag>(30011);
     }
-    EXPECT_EQ(EventKey::OnWeaponUpgrade.Event().Count(), before) << "destruction ends the subscription too";
+    // A handler left by the destroyed bag would run on freed memory here (the sanitizer build).
+    Module::EventCenter::Dispatch(EventKey::OnWeaponUpgrade, 23001, 4);
+    EXPECT_FALSE(bag->isUpdate);
 }
 
-TEST_F(LimitRewardBagTest, TheAmmunitionOfferIsRuledOutWithoutOwnedWeapons) {
+class BulletOfferTest : public LimitRewardBagTest {
+protected:
+    void SetUp() override {
+        LimitRewardBagTest::SetUp();
+        engine::SceneObject* rig = world->CreateObject("Weapons");
+        manager = rig->AddComponent<GameWeaponManager>();
+        manager->SetEnabled(false);
+    }
+    Weapon* Own(const char* name, int32_t loaded) {
+        Weapon* weapon = world->CreateObject(name, manager->transform())->AddComponent<Weapon>();
+        weapon->SetEnabled(false);
+        weapon->bulletCount = loaded;
+        manager->ownWeapon.emplace_back(weapon);
+        return weapon;
+    }
+    bool Arms() {
+        auto bag = Make<BulletRewardBag>(30009);
+        bag->TryTrigger();
+        return bag->isTrigger;
+    }
+    GameWeaponManager* manager = nullptr;
+};
+
+TEST_F(BulletOfferTest, NoOwnedWeaponRulesTheOfferOut) { EXPECT_FALSE(Arms()); }
+
+TEST_F(BulletOfferTest, OnlyTheGlovesRuleTheOfferOut) {
+    manager->meleeWeapon = engine::Ref<Weapon>(Own("Gloves", 0));
+    EXPECT_FALSE(Arms());
+    Own("Pistol", 0);
+    EXPECT_TRUE(Arms()) << "a firearm without ammunition anywhere";
+}
+
+TEST_F(BulletOfferTest, AmmunitionLoadedInAMagazineRulesTheOfferOut) {
+    Own("Pistol", 0);
+    Own("Rifle", 3);
+    EXPECT_FALSE(Arms());
+    manager->ownWeapon.back()->bulletCount = 0;
+    EXPECT_TRUE(Arms());
+}
+
+TEST_F(LimitRewardBagTest, TheAmmunitionOfferIsRuledOutWithoutAWeaponRig) {
     auto bag = Make<BulletRewardBag>(30009);
     bag->TryTrigger();
     EXPECT_FALSE(bag->isTrigger);

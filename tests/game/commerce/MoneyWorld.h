@@ -18,7 +18,9 @@
 #include "framework/ui/CommonPopup.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/commerce/RecoverLife.h"
+#include "game/level/Mission.h"
 #include "game/level/PropEntity.h"
+#include "game/player/WeaponManager.h"
 
 namespace Game::Testing {
 
@@ -33,7 +35,9 @@ public:
         RegisterLifeServices();
         PropEntity::RegisterKinds();
         MoneyInfo::RegisterKinds();
+        WeaponManager::RegisterKinds();
         PropEntity::Build();
+        WeaponManager::Build();
         changes.clear();
         subscription = MoneyInfo::onMoneyChanged().Subscribe([this](Game::MoneyType type, int32_t change) { changes.emplace_back(type, change); });
     }
@@ -43,6 +47,8 @@ public:
         if (Module::CommonPopup::isPopup) Module::CommonPopup::Close();
         Module::CommonPopup::Reset();
         MoneyInfo::Reset();
+        WeaponManager::Reset();
+        Mission::Reset();
         PropEntity::Reset();
         Module::PlayerInfo::Reset();
         engine::Prefs::Reset();
