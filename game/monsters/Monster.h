@@ -2,6 +2,7 @@
 // The monster agent, as far as the player's code reads it: whether it is still alive. The full
 // agent (stations, controllers, perception, fight states) builds on this.
 #include "engine/core/Behaviour.h"
+#include "framework/actor/Damage.h"
 #include "framework/actor/ITarget.h"
 
 namespace Game {
@@ -14,9 +15,21 @@ public:
     void SetAlive(bool value) { alive = value; }
 
     // Health left (weapons read it to tell a killing shot before the damage lands).
-    float hp = 0;
+    float hp() const { return _hp; }
+
+    // Sets the monster burning: `rate` ticks a second of `damage` (the burn rules build on this).
+    virtual void Fire(float rate, Module::Damage damage) {
+        (void)rate;
+        (void)damage;
+        ++fireCount;
+    }
+    // Burns handed to the monster.
+    int32_t fireCount = 0;
 
     engine::Ref<engine::Transform> transform() const override { return engine::Component::transform(); }
+
+protected:
+    float _hp = 0;
 
 private:
     bool alive = true;

@@ -79,12 +79,17 @@ Weapon* GameWeaponManager::OnGetWeapon(int32_t id) {
         return nullptr;
     }
     MarkBottleNew(w);
-    const int32_t first = args.firstBulletCount;
+    FirstLoad(w);
+    onGetNewWeapon.Invoke(id);
+    return AddToSolt(w) ? w : nullptr;
+}
+
+void GameWeaponManager::FirstLoad(Weapon* w) {
+    if (!w) return;
+    const int32_t first = w->args().firstBulletCount;
     w->bulletCount = std::min(first, w->maxBulletCount);
     if (first > w->maxBulletCount)
         if (BulletEntity* ammo = w->bullet()) ammo->OwnBullet(BulletCreatType::Single, first - w->maxBulletCount);
-    onGetNewWeapon.Invoke(id);
-    return AddToSolt(w) ? w : nullptr;
 }
 
 bool GameWeaponManager::AddToSolt(Weapon* w) {

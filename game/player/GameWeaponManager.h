@@ -50,6 +50,8 @@ public:
     Weapon* RemoveSoltWeapon(Weapon* w);
     // No owned weapon has a bullet loaded or in the bag: "AllWeaponEmpty", true.
     bool AllWeaponEmpty();
+    // The first magazine of w: min(firstBulletCount, magazine), the rest into the bag.
+    static void FirstLoad(Weapon* w);
     // The weapon is owned in this run.
     bool Owns(const Weapon* w) const;
 

@@ -53,6 +53,7 @@ class Gift;
 class Monster;
 class PlayerSensorPoint;
 class Weapon;
+class BulletEntity;
 
 class Player : public engine::Behaviour, public IHurtObject, public Module::ITarget, public Module::ILocalSave {
 public:
@@ -250,6 +251,25 @@ public:
 
     // The tuning, or a shared default one.
     const PlayerArgConfig& args() const;
+
+    // ---- weapons: the HUD's presses, switching, ammunition ----
+    void AttackBtnDown();
+    void AttackBtnUp();
+    void AimBtnDown();
+    void ReloadBtnDown();
+    // Puts the current weapon away, draws w and follows its camera point; nothing for the same.
+    void ChangeWeapon(Weapon* w);
+    // The rig gains weapon id; switches to what it gives back.
+    void GetWeapon(int32_t id);
+    // Upgrades the rig's owned weapon with that id.
+    void WeaponUpgrade(int32_t id, int32_t up);
+    // Takes w out of its slot and switches to the next slotted weapon, or the default one.
+    void RemvoveSlotWeapon(Weapon* w);
+    // Ammunition arrived: reloads an empty gun of that kind, or puts a bottle back in hand.
+    void OnBulletChange(BulletEntity* bullet, int32_t count);
+    // Node entry steps 3 and 4: the weapon in hand, drawn, with the camera on it.
+    void ShowWeapon(EnterNodeType enterType);
+    Module::Subscription bulletListener;
 
 protected:
     void Awake() override;

@@ -10,7 +10,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerCreator.h"
 #include "game/player/PlayerSensorPoint.h"
-#include "game/player/Weapon.h"
 
 namespace Game {
 namespace {
@@ -123,12 +122,6 @@ void RegisterPlayerComponents() {
         .Field("pCameraTrans", &GameCameraCtrl::pCameraTrans)
         .Field("fallValue", &GameCameraCtrl::fallValue)
         .Field("smoothTime", &GameCameraCtrl::smoothTime);
-    ComponentRegistry::Register<Weapon>("Weapon")
-        .Field("weaponID", &Weapon::weaponID)
-        .Setter("weaponArgs",
-                [](Weapon& w, const Json& v, const engine::FieldContext& c) { return engine::ReadAssetField(w.weaponArgs, v, c, "weapon tuning"); })
-        .Field("weaponType", &Weapon::weaponType)
-        .Field("cameraPoint", &Weapon::cameraPoint);
 }
 
 }  // namespace Game

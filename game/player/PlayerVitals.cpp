@@ -17,6 +17,7 @@
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterPart.h"
+#include "game/player/BulletEntity.h"
 #include "game/player/GameCameraCtrl.h"
 #include "game/player/GiftCtrl.h"
 #include "game/player/Player.h"
@@ -55,6 +56,7 @@ void Player::Init() {
         return;
     }
     playerBaseAtt = Module::AttributeHelper::GetAttributeByType(rows.front()->ID, *rows.front(), 0);
+    bulletListener = BulletEntity::onBulletCountChanged().Subscribe([this](BulletEntity* b, int32_t count) { OnBulletChange(b, count); });
 }
 
 void Player::ShowPlayer(EnterNodeType enterType) {
@@ -66,6 +68,7 @@ void Player::ShowPlayer(EnterNodeType enterType) {
         energy = playerAtt.energy;
         strength = playerAtt.strength;
     }
+    ShowWeapon(enterType);
 }
 
 void Player::RefeshAttribute() {

@@ -27,8 +27,8 @@ void SkinEntity::Init(std::shared_ptr<Module::SkinData> data) {
 void SkinEntity::PreloadMat() {
     if (!dbData) return;
     const int32_t id = dbData->ID;
-    // The entity lives for the process: the callback may keep its address.
-    Module::MatLoader::LoadMaterial(dbData->matPath, [this, id](std::shared_ptr<engine::Material> material) {
+    Module::MatLoader::LoadMaterial(dbData->matPath, [this, id, alive = std::weak_ptr<int>(life_)](std::shared_ptr<engine::Material> material) {
+        if (alive.expired()) return;
         skinMat = std::move(material);
         if (!skinMat) Module::GameDebug::LogError("不能找到武器皮肤 ID=" + std::to_string(id));
     });

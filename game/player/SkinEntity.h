@@ -48,6 +48,9 @@ public:
 
 private:
     void WriteStation(SkinStation station);
+
+    // Ends with the skin: a material arriving after the catalogue was rebuilt is dropped.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace Game

@@ -176,7 +176,7 @@ bool Weapon::IsCurrent() const { return _player && _player->currentWeapon.Get() 
 
 void Weapon::TakeOut() {
     gameObject()->SetActive(true);
-    if (Has(Bits(S::Aim)) && animator) animator->SetBool("isAim", true);
+    if (RestoresAim() && Has(Bits(S::Aim)) && animator) animator->SetBool("isAim", true);
     if (Has(Bits(S::Running))) SetRunStation(true);
     Add(Bits(S::WeaponChanging));
     Module::Async::StopAsync(Module::ObjectKey(gameObject()));
@@ -193,7 +193,7 @@ void Weapon::AfterDraw() {
 
 void Weapon::TakeBack() {
     Module::Async::StopAsync(Module::ObjectKey(gameObject()));
-    Remove(Bits(S::WaitingAttack) | Bits(S::Reloading) | Bits(S::WeaponChanging));
+    for (S own : {S::WaitingAttack, S::Reloading, S::WeaponChanging}) Remove(Bits(own));
     gameObject()->SetActive(false);
     StopAnimAudio();
 }
@@ -285,29 +285,36 @@ engine::Vector2 Weapon::RandomInCircle() {
     }
 }
 
-IHurtObject* Weapon::ShotRay(engine::Vector2 offset, engine::RaycastHit* hitOut) {
+IHurtObject* Weapon::CastShot(engine::Vector2 offset, engine::RaycastHit& hit) {
     engine::Camera* camera = _player ? _player->evCamera() : nullptr;
     if (!camera) return nullptr;
     engine::Physics::SyncTransforms();
     const engine::Vector2 centre = FireRayPos();
     const engine::Ray ray = camera->ScreenPointToRay({centre.x + offset.x, centre.y + offset.y, 0});
-    engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, ShotDistance, static_cast<uint32_t>(MaskLayer::PlayerShot()))) return nullptr;
-    IHurtObject* hurtObject = hit.transform ? hit.transform->gameObject()->GetComponent<IHurtObject>() : nullptr;
-    if (!hurtObject) return nullptr;
-    if (hitOut) *hitOut = hit;
-    HurtHit(hurtObject, hit);
+    return hit.transform ? hit.transform->gameObject()->GetComponent<IHurtObject>() : nullptr;
+}
+
+IHurtObject* Weapon::ShotRay(engine::Vector2 offset, float hpDivisor) {
+    engine::RaycastHit hit;
+    IHurtObject* hurtObject = CastShot(offset, hit);
+    if (hurtObject) HurtHit(hurtObject, hit, hpDivisor);
     return hurtObject;
 }
 
-void Weapon::HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit) {
-    const Module::Damage damage = _player->CreateDamage(*this, hurtObject, false);
+void Weapon::HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit, float hpDivisor) {
+    Module::Damage damage = _player->CreateDamage(*this, hurtObject, false);
+    damage.hpDamage.damage /= hpDivisor;
     if (auto* part = dynamic_cast<MonsterPart*>(hurtObject)) {
-        const bool survives = part->monster && part->monster->hp - damage.hpDamage.damage > 0;
+        const bool survives = part->monster && part->monster->hp() - damage.hpDamage.damage > 0;
         Module::EventCenter::Dispatch(EventKey::HitMonster, survives, part);
     }
     hurtObject->OnHurt(_player, damage);
     HitSomething(hurtObject, hit, weaponType);
+}
+
+void Weapon::PlayFireEffect() {
+    if (!fireEffect.empty() && firePoint) Module::EffectPlay::Play(fireEffect, firePoint.Get());
 }
 
 void Weapon::HitSomething(IHurtObject* hurtObject, const engine::RaycastHit& hit, Module::WeaponType type) {
@@ -329,6 +336,18 @@ void Weapon::HitSomething(IHurtObject* hurtObject, const engine::RaycastHit& hit
         const engine::Vector3 toWeapon = (transform()->position() - hit.point).normalized();
         monsters->TrySensorMonster(SensorMonsterType::Shot, hit.point + toWeapon, args().hitSoundRange);
     }
+}
+
+void Weapon::RefillChamber() {
+    BulletEntity* ammo = bullet();
+    if (!ammo) return;
+    BulletChange(ammo->Get(bulletCount <= 0 ? maxBulletCount : maxBulletCount + 1 - bulletCount));
+}
+
+engine::Vector2 Weapon::SpreadOffset() const {
+    if (allGrow <= 0) return {0, 0};
+    const engine::Vector2 r = RandomInCircle();
+    return {r.x * allGrow, r.y * allGrow};
 }
 
 void Weapon::ShotSpent() {

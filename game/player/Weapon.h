@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::Transform> cameraPoint;  // the point the camera rig follows
     engine::Ref<engine::Transform> firePoint;    // muzzle; impacts face it
     engine::Ref<engine::Animator> animator;      // the weapon's animator (its own object)
+    std::string fireEffect;                      // muzzle effect name
     std::vector<engine::Ref<engine::Renderer>> weaponRenderers;  // dressed in the equipped skin
 
     // ---- state ----
@@ -149,15 +150,25 @@ protected:
     bool FirePress();
     // One hitscan ray moved by offset (pixels): damage, "HitMonster", hurt, impact. The hit
     // object, or null on a miss or a hit on nothing hurtable.
-    IHurtObject* ShotRay(engine::Vector2 offset, engine::RaycastHit* hitOut = nullptr);
-    // The damage and hurt steps for a ray that landed on hurtObject.
-    void HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit);
+    IHurtObject* ShotRay(engine::Vector2 offset, float hpDivisor = 1);
+    // The ray alone: the hurt object it lands on (hit filled), or null.
+    IHurtObject* CastShot(engine::Vector2 offset, engine::RaycastHit& hit);
+    // The damage (health divided by hpDivisor), "HitMonster", hurt and impact steps.
+    void HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit, float hpDivisor = 1);
+    // The muzzle effect under firePoint.
+    void PlayFireEffect();
     // A point inside the unit circle (the x and y of a point inside the unit sphere).
     static engine::Vector2 RandomInCircle();
+    // The chamber refill from the bag: the magazine when empty, else magazine + 1 - loaded.
+    void RefillChamber();
+    // The offset of the accumulated spread (none while it is not positive).
+    engine::Vector2 SpreadOffset() const;
     // Magazine down one, cd, spread growth.
     void ShotSpent();
     // The draw's tail after the wait, only while this weapon is current.
     virtual void AfterDraw();
+    // The draw restores the aim pose.
+    virtual bool RestoresAim() const { return true; }
     // The weapon is the player's current one.
     bool IsCurrent() const;
     // Player state helpers (no player: false / nothing).

@@ -6,10 +6,20 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/EnumNames.h"
+#include "game/player/FireBottleThrow.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/ShellCase.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponAnimEvent.h"
+#include "game/player/WeaponBow.h"
+#include "game/player/WeaponBowBullet.h"
+#include "game/player/WeaponEmpty.h"
+#include "game/player/WeaponFireBottle.h"
+#include "game/player/WeaponGloves.h"
+#include "game/player/WeaponHandgun.h"
 #include "game/player/WeaponManager.h"
+#include "game/player/WeaponRifle.h"
+#include "game/player/WeaponShotgun.h"
 
 namespace Game {
 namespace {
@@ -32,15 +42,15 @@ bool ReadEnum(const Json& v, E& out) {
 // The fields every weapon kind stores.
 template <class W>
 engine::ComponentType<W> WeaponFields(engine::ComponentType<W> type) {
-    type.Field("weaponID", &W::weaponID)
+    return type.Field("weaponID", &W::weaponID)
         .Setter("weaponArgs", [](W& w, const Json& v, const engine::FieldContext& c) { return engine::ReadAssetField(w.weaponArgs, v, c, "weapon tuning"); })
         .Setter("weaponType", [](W& w, const Json& v, const engine::FieldContext&) { return ReadEnum(v, w.weaponType); })
         .Setter("bulletType", [](W& w, const Json& v, const engine::FieldContext&) { return ReadEnum(v, w.bulletType); })
         .Field("cameraPoint", &W::cameraPoint)
         .Field("firePoint", &W::firePoint)
+        .Field("fireEffect", &W::fireEffect)
         .Field("animator", &W::animator)
         .Field("weaponRenderers", &W::weaponRenderers);
-    return type;
 }
 
 bool ReadSlots(GameWeaponManager& rig, const Json& v) {
@@ -59,6 +69,35 @@ bool ReadSlots(GameWeaponManager& rig, const Json& v) {
 void RegisterWeaponComponents() {
     using engine::ComponentRegistry;
     WeaponFields(ComponentRegistry::Register<Weapon>("Weapon"));
+    WeaponFields(ComponentRegistry::Register<WeaponEmpty>("WeaponEmpty"));
+    WeaponFields(ComponentRegistry::Register<WeaponGloves>("WeaponGloves"));
+    WeaponFields(ComponentRegistry::Register<WeaponRifle>("WeaponRifle"));
+    WeaponFields(ComponentRegistry::Register<WeaponHandgun>("WeaponHandgun"))
+        .Field("modelAnimtor", &WeaponHandgun::modelAnimtor)
+        .Field("emptyClip", &WeaponHandgun::emptyClip)
+        .Field("shellCasePath", &WeaponHandgun::shellCasePath)
+        .Field("shellCasePos", &WeaponHandgun::shellCasePos)
+        .Field("force", &WeaponHandgun::force)
+        .Field("fireLight", &WeaponHandgun::fireLight);
+    WeaponFields(ComponentRegistry::Register<WeaponShotgun>("WeaponShotgun")).Field("attackCount", &WeaponShotgun::attackCount);
+    WeaponFields(ComponentRegistry::Register<WeaponBow>("WeaponBow"))
+        .Field("modelAnima", &WeaponBow::modelAnima)
+        .Field("emptyClip", &WeaponBow::emptyClip)
+        .Field("arrowModel", &WeaponBow::arrowModel)
+        .Field("arrowPrefabPath", &WeaponBow::arrowPrefabPath);
+    WeaponFields(ComponentRegistry::Register<WeaponFireBottle>("WeaponFireBottle"))
+        .Field("damageTime", &WeaponFireBottle::damageTime)
+        .Field("throwPoint", &WeaponFireBottle::throwPoint)
+        .Field("throwModelPath", &WeaponFireBottle::throwModelPath);
+    ComponentRegistry::Register<ShellCase>("ShellCase").Field("rb", &ShellCase::rb).Field("returnTime", &ShellCase::returnTime);
+    ComponentRegistry::Register<WeaponBowBullet>("WeaponBowBullet").Field("lifeTime", &WeaponBowBullet::lifeTime);
+    ComponentRegistry::Register<FireBottleThrow>("FireBottleThrow")
+        .Field("model", &FireBottleThrow::model)
+        .Field("effect", &FireBottleThrow::effect)
+        .Field("Power", &FireBottleThrow::Power)
+        .Field("Gravity", &FireBottleThrow::Gravity)
+        .Field("ddd", &FireBottleThrow::ddd)
+        .Field("maxLifeTime", &FireBottleThrow::maxLifeTime);
     ComponentRegistry::Register<GameWeaponManager>("GameWeaponManager")
         .Field("weaponList", &GameWeaponManager::weaponList)
         .Setter("weaponSolts", [](GameWeaponManager& g, const Json& v, const engine::FieldContext&) { return ReadSlots(g, v); })

@@ -24,6 +24,7 @@ namespace {
 using PropEntityTest = Testing::PropsTestWorld;
 
 TEST_F(PropEntityTest, OneEntityPerRowInRowOrderAndUnknownClassesGetTheBase) {
+    PropEntity::Reset();  // no class registered: every row names an unknown one
     engine::LogCapture log;
     PropEntity::Build();
     const auto& list = PropEntity::entityList();
