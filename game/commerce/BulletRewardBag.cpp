@@ -8,6 +8,7 @@
 #include "game/player/BulletEntity.h"
 #include "game/player/GameWeaponManager.h"
 #include "game/player/Weapon.h"
+#include "game/player/WeaponGloves.h"
 
 namespace Game {
 namespace {
@@ -21,7 +22,7 @@ bool BulletRewardBag::OwnedWeaponsRuleOut() {
     if (!manager) return true;
     const auto& owned = manager->ownWeapon;
     // 3. None owned, or only the talent gloves.
-    if (owned.empty() || (owned.size() == 1 && owned[0] == manager->meleeWeapon)) return true;
+    if (owned.empty() || (owned.size() == 1 && dynamic_cast<const WeaponGloves*>(owned[0].Get()))) return true;
     // 4. Rounds loaded or kept for any owned weapon.
     for (const engine::Ref<Weapon>& ref : owned) {
         Weapon* weapon = ref.Get();

@@ -17,6 +17,7 @@
 #include "game/player/GameWeaponManager.h"
 #include "game/player/Player.h"
 #include "game/player/Weapon.h"
+#include "game/player/WeaponGloves.h"
 
 namespace Game {
 namespace {
@@ -222,8 +223,9 @@ protected:
         manager = rig->AddComponent<GameWeaponManager>();
         manager->SetEnabled(false);
     }
+    template <class T = Weapon>
     Weapon* Own(const char* name, int32_t loaded) {
-        Weapon* weapon = world->CreateObject(name, manager->transform())->AddComponent<Weapon>();
+        Weapon* weapon = world->CreateObject(name, manager->transform())->AddComponent<T>();
         weapon->SetEnabled(false);
         weapon->bulletCount = loaded;
         manager->ownWeapon.emplace_back(weapon);
@@ -240,7 +242,7 @@ protected:
 TEST_F(BulletOfferTest, NoOwnedWeaponRulesTheOfferOut) { EXPECT_FALSE(Arms()); }
 
 TEST_F(BulletOfferTest, OnlyTheGlovesRuleTheOfferOut) {
-    manager->meleeWeapon = engine::Ref<Weapon>(Own("Gloves", 0));
+    manager->meleeWeapon = engine::Ref<Weapon>(Own<WeaponGloves>("Gloves", 0));
     EXPECT_FALSE(Arms());
     Own("Pistol", 0);
     EXPECT_TRUE(Arms()) << "a firearm without ammunition anywhere";
