@@ -18,6 +18,7 @@
 #include "framework/ui/UIController.h"
 #include "game/commerce/Currency.h"
 #include "game/commerce/Iap.h"
+#include "game/commerce/MoneyInfo.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -84,6 +85,7 @@ Narrator::Narrator() {
     subscriptions_.push_back(Module::CommonPopup::onPopup.Subscribe([this](bool shown) {
         if (shown) popupPending_ = true;
     }));
+    subscriptions_.push_back(Game::MoneyInfo::onMoneyChanged().Subscribe([this](Game::MoneyType type, int32_t change) { OnMoney(type, change); }));
     using Module::FrameworkEventKey;
     subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_OpenUI, [this](const std::string& win) {
         OnWindow("opened", win);
@@ -196,6 +198,7 @@ void Narrator::PrintStoredPrices() {
 }
 
 bool Narrator::AfterFrame() {
+    RecordMoney();
     if (popupPending_) {
         popupPending_ = false;
         PrintMessageBox();
@@ -211,6 +214,21 @@ bool Narrator::AfterFrame() {
         return false;
     }
     return true;
+}
+
+void Narrator::OnMoney(Game::MoneyType type, int32_t change) {
+    const Game::MoneyInfo* money = Game::MoneyInfo::GetMoneyEntity(type);
+    if (!money) return;
+    // The event carries the size of the change; the amount before tells a spend from a gain.
+    int64_t& last = lastMoney_[static_cast<int32_t>(type)];
+    const bool spend = last - change == money->count() && change != 0;
+    last = money->count();
+    std::printf("money: %s %c%d, now %d\n", type == Game::MoneyType::Cash ? "Cash" : "Gemstone", spend ? '-' : '+', change, money->count());
+}
+
+void Narrator::RecordMoney() {
+    for (const Game::MoneyType type : {Game::MoneyType::Cash, Game::MoneyType::Gemstone})
+        if (const Game::MoneyInfo* money = Game::MoneyInfo::GetMoneyEntity(type)) lastMoney_.try_emplace(static_cast<int32_t>(type), money->count());
 }
 
 }  // namespace tomb

@@ -5,12 +5,14 @@
 // start-up took from the first frame, in frames and in real milliseconds, step by step.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/Delegate.h"
 #include "framework/shell/StartUpRoutine.h"
+#include "game/commerce/MoneyType.h"
 
 namespace tomb {
 
@@ -45,6 +47,10 @@ private:
     // The first queued window whose screen this build lacks, or none.
     static std::optional<std::string> MissingScreen();
     double MsSince(Clock::time_point from) const;
+    // One line per currency change: "money: Cash +5000, now 5000".
+    void OnMoney(Game::MoneyType type, int32_t change);
+    // Notes the amounts once the currencies exist, so the first change knows its direction.
+    void RecordMoney();
 
     std::vector<Module::Subscription> subscriptions_;
     Module::CallbackKey progressKey_;
@@ -59,6 +65,8 @@ private:
     // The frame of the store's last price answers, until the prices they set are printed.
     std::optional<int32_t> priceFrame_;
     std::vector<StepTime> steps_;
+    // The last amount seen of each currency, by type.
+    std::map<int32_t, int64_t> lastMoney_;
 };
 
 }  // namespace tomb

@@ -6,6 +6,8 @@
 #include "game/commerce/CommerceComponents.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/commerce/MoneyInfo.h"
+#include "game/commerce/RecoverLife.h"
 #include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
@@ -35,6 +37,8 @@ void RegisterGameComponents() {
     BlackMaskChange::Register();
     RegisterCommerceComponents();
     RegisterGameServices();
+    RegisterLifeServices();
+    MoneyInfo::RegisterKinds();
     RegisterPlayerComponents();
     RegisterWeaponComponents();
     RegisterMonsterComponents();

@@ -12,12 +12,16 @@
 #include "framework/native/SDKMgr.h"
 #include "framework/ui/UIController.h"
 #include "game/commerce/Currency.h"
+#include "game/commerce/GameReward.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/IapRewardFlag.h"
 #include "game/commerce/ReplyFields.h"
 #include "game/commerce/RewardBag.h"
 #include "game/level/Mission.h"
 #include "game/level/PropEntity.h"
+#include "game/player/SkinEntity.h"
+#include "game/player/WeaponEntity.h"
+#include "game/player/WeaponManager.h"
 #include "game/screens/RewardUI.h"
 
 namespace Game {
@@ -145,12 +149,18 @@ std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
             return GameService::GetService(id);
         case Module::DbType::Mission:
             return Module::UnownedReward(Mission::Find(id));
-        case Module::DbType::Weapon:
-        case Module::DbType::Skin:
-            // Filled by the owners of these kinds.
-            Module::GameDebug::LogErrorFormat("Commercialize.GetReward: no lookup of the rewards of type {0} yet ({1})",
-                                              Module::DataMgr::GetDbType(id), id);
+        case Module::DbType::Weapon: {
+            const auto& weapons = WeaponManager::weaponAllEntitys();
+            if (const auto it = weapons.find(id); it != weapons.end()) return Module::UnownedReward(it->second);
+            Module::GameDebug::LogErrorFormat("Commercialize.GetReward: no weapon {0} in the catalogue", id);
             return nullptr;
+        }
+        case Module::DbType::Skin: {
+            const auto& skins = WeaponManager::allSkins();
+            if (const auto it = skins.find(id); it != skins.end()) return Module::UnownedReward(it->second.get());
+            Module::GameDebug::LogErrorFormat("Commercialize.GetReward: no skin {0} in the catalogue", id);
+            return nullptr;
+        }
         default:
             return nullptr;
     }
@@ -165,7 +175,7 @@ std::shared_ptr<IRewardBag> Commercialize::GetRewardBag(const std::shared_ptr<Mo
     if (auto rewardRow = std::dynamic_pointer_cast<Module::IRwardData>(row)) {
         return std::make_shared<RewardBag>(std::static_pointer_cast<Module::IapSqlData>(rewardRow));
     }
-    // A merchant row's priced reward comes with its own kind.
+    if (auto merchantRow = std::dynamic_pointer_cast<Module::JessicaData>(row)) return std::make_shared<GameReward>(std::move(merchantRow));
     return nullptr;
 }
 

@@ -203,6 +203,13 @@ public:
     void ShowPlayer(EnterNodeType enterType);
     void RefeshAttribute();
     float ChangeHp(float change);
+    // Raises the permanent maximum-health bonus by f (saturating), writes it, refreshes the
+    // attributes and changes health by f.
+    void AddMaxHp(int32_t f);
+    // The stored maximum-health bonus ("arg1" of PlayerSvaeDataAdd row 1; 0 when not a number).
+    static int32_t StoredMaxHpUp();
+    // Writes the maximum-health bonus to the player database at once.
+    static void StoreMaxHpUp(int32_t value);
     void ChangeEnergy(float f);
     void ChangeStrength(float f);
 

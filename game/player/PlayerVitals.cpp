@@ -1,6 +1,7 @@
 // The player's numbers: the attribute set, health, energy and stamina, the damage of the
 // player's hits and the three kinds of hurt.
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -48,8 +49,7 @@ Module::GameAttribute Player::GetPlayerAttribute() const {
 void Player::Init() {
     if (GameCameraCtrl* rig = cameraCtrl.Get()) rig->Init(this);
     auto& data = Module::DataMgr::Instance();
-    const auto add = data.GetSqlService<Module::PlayerSvaeDataAdd>().WhereID(1);
-    maxHpUp = add && add->arg1 ? Module::ExtendUtil::TryParseInt(*add->arg1).value_or(0) : 0;
+    maxHpUp = StoredMaxHpUp();
     const auto& rows = data.GetSqlService<Module::PlayerData>().tableList();
     if (rows.empty() || !rows.front()) {
         engine::Log::Error("Player: the configuration holds no PlayerData row");
@@ -94,6 +94,23 @@ float Player::ChangeHp(float change) {
     hp = std::clamp(hp + change, 0.0f, std::max(maxHp, 0.0f));
     onHpChange(change);
     return hp;
+}
+
+void Player::AddMaxHp(int32_t f) {
+    maxHpUp = static_cast<int32_t>(std::clamp<int64_t>(int64_t{maxHpUp} + f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    StoreMaxHpUp(maxHpUp);
+    RefeshAttribute();
+    ChangeHp(static_cast<float>(f));
+}
+
+int32_t Player::StoredMaxHpUp() {
+    const auto add = Module::DataMgr::Instance().GetSqlService<Module::PlayerSvaeDataAdd>().WhereID(1);
+    return add && add->arg1 ? Module::ExtendUtil::TryParseInt(*add->arg1).value_or(0) : 0;
+}
+
+void Player::StoreMaxHpUp(int32_t value) {
+    Module::DataMgr::Instance().GetSqlService<Module::PlayerSvaeDataAdd>().Update(
+        [](const Module::PlayerSvaeDataAdd& row) { return row.ID == 1; }, "arg1", Module::SqlValue(std::to_string(value)));
 }
 
 void Player::ChangeEnergy(float f) {
