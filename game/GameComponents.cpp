@@ -3,6 +3,8 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
+#include "game/commerce/CommerceComponents.h"
+#include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/NodeParent.h"
 #include "game/player/PlayerComponents.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    RegisterCommerceComponents();
+    RegisterGameServices();
     NodeParent::Register();
     RegisterPlayerComponents();
 }
