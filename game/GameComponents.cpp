@@ -6,7 +6,11 @@
 #include "game/commerce/CommerceComponents.h"
 #include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
+#include "game/level/OcclusionPortalLabel.h"
+#include "game/level/PropsComponents.h"
+#include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -22,10 +26,14 @@ void RegisterGameComponents() {
             return engine::ReadAssetField(g.renderData, v, c, "renderer settings");
         });
     RegisterGateScreenComponents();
+    NodeParent::Register();
+    RegisterPropsComponents();
+    RegisterPlayerComponents();
+    SceneLayer::Register();
+    OcclusionPortalLabel::Register();
+    BlackMaskChange::Register();
     RegisterCommerceComponents();
     RegisterGameServices();
-    NodeParent::Register();
-    RegisterPlayerComponents();
 }
 
 }  // namespace Game

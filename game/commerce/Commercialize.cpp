@@ -16,6 +16,8 @@
 #include "game/commerce/IapRewardFlag.h"
 #include "game/commerce/ReplyFields.h"
 #include "game/commerce/RewardBag.h"
+#include "game/level/Mission.h"
+#include "game/level/PropEntity.h"
 #include "game/screens/RewardUI.h"
 
 namespace Game {
@@ -137,11 +139,13 @@ Module::AsyncLoadProcessPtr Commercialize::Init(Module::AsyncLoadProcessPtr proc
 std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
     if (id == 0) return nullptr;
     switch (static_cast<Module::DbType>(Module::DataMgr::GetDbType(id))) {
+        case Module::DbType::Prop:
+            return Module::UnownedReward(PropEntity::GetEntity(id));
         case Module::DbType::Service:
             return GameService::GetService(id);
-        case Module::DbType::Weapon:
         case Module::DbType::Mission:
-        case Module::DbType::Prop:
+            return Module::UnownedReward(Mission::Find(id));
+        case Module::DbType::Weapon:
         case Module::DbType::Skin:
             // Filled by the owners of these kinds.
             Module::GameDebug::LogErrorFormat("Commercialize.GetReward: no lookup of the rewards of type {0} yet ({1})",

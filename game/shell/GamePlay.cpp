@@ -30,8 +30,10 @@
 #include "framework/ui/UIViewBase.h"
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/GameService.h"
+#include "game/level/BagPackCtrl.h"
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
+#include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
 
 namespace Game {
@@ -91,6 +93,8 @@ void GamePlay::Awake() {
                                   &Module::ScreenOrientationListener::CheckScreenOrientation));
     firstGame = true;
     GMUI = false;
+    engine::Ref<GamePlay> entry(this);
+    BagPackCtrl::developerMode() = [entry] { return entry && entry->GMUI; };
     ApplyConfig();
     InstallGateHooks();
 }
@@ -121,7 +125,7 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"Commercialize.Init", &Commercialize::Init},
         {"SpriteLoader.Init", &Module::SpriteLoader::Init},
         {"Mission.Init", &Mission::Init},
-        NotBuilt("PropEntity.Init"),
+        {"PropEntity.Init", &PropEntity::Init},
         {"LocalSave.Init", &Module::LocalSave::Init},
         {"GameService.Init", &GameService::Init},
         {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},
