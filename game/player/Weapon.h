@@ -24,6 +24,8 @@ public:
     int32_t weaponID = 23001;
     // The weapon's tuning (defaults when unset).
     std::shared_ptr<WeaponArgs> weaponArgs;
+    // The ammunition kind (1 pistol, 2 shotgun); 0 until the weapon kinds set it.
+    int32_t bulletType = 0;
     // The kind, written into every damage of this weapon.
     Module::WeaponType weaponType = Module::WeaponType::Empty;
     // The point the camera rig follows while this weapon is held.
