@@ -96,6 +96,16 @@ Module::Delegate<const std::vector<std::unique_ptr<DailyTask>>&>& DailyTask::onR
     return event;
 }
 
+Module::Delegate<const std::vector<std::unique_ptr<DailyTask>>&>& DailyTask::onRestoreDailyTask() {
+    static Module::Delegate<const std::vector<std::unique_ptr<DailyTask>>&> event;
+    return event;
+}
+
+int32_t& DailyTask::lastDrawType() {
+    static int32_t type = -1;
+    return type;
+}
+
 std::shared_ptr<IRewardBag> DailyTask::refreshDailyTaskBag() {
     Offers& offers = CachedOffers();
     if (!offers.refreshLooked) {
@@ -127,6 +137,8 @@ void DailyTask::Reset() {
     CachedOffers() = {};
     OnDailyTaskStation().Clear();
     onRefreshDailyTask().Clear();
+    onRestoreDailyTask().Clear();
+    lastDrawType() = -1;
 }
 
 int32_t DailyTask::DrawType() {
@@ -146,6 +158,8 @@ Module::AsyncLoadProcessPtr DailyTask::Init(Module::AsyncLoadProcessPtr process)
                 dailyTask().push_back(std::move(task));
             }
         }
+        auto& restored = onRestoreDailyTask();
+        if (!restored.Empty()) restored.Invoke(dailyTask());
     }
     Module::TimeHelper::onNewDay().Remove(&DailyTask::OnNewDay);
     Module::TimeHelper::onNewDay().Add(&DailyTask::OnNewDay);
@@ -203,6 +217,7 @@ void DailyTask::RefreshNewTask(int32_t count, int32_t type) {
     std::vector<std::unique_ptr<DailyTask>>& list = dailyTask();
     for (auto& task : list) task->UnRegisterEvent();
     std::vector<std::unique_ptr<DailyTask>> fresh;
+    lastDrawType() = type;
     Draw(count, type, fresh);
     for (auto& task : list) {
         if (task->m_pending) Waiting().push_back(std::move(task));

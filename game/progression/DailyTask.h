@@ -72,6 +72,10 @@ public:
     static Module::Delegate<DailyTask*, TaskStation>& OnDailyTaskStation();
     // Raised after each draw with the new list.
     static Module::Delegate<const std::vector<std::unique_ptr<DailyTask>>&>& onRefreshDailyTask();
+    // Raised after the start-up restored the list.
+    static Module::Delegate<const std::vector<std::unique_ptr<DailyTask>>&>& onRestoreDailyTask();
+    // The type of the last draw (-1 before any).
+    static int32_t& lastDrawType();
     // The redraw offer (common value 33003), looked up once.
     static std::shared_ptr<IRewardBag> refreshDailyTaskBag();
     // The double-reward offer (common value 33002), looked up once.
