@@ -235,7 +235,12 @@ std::unique_ptr<DailyTask> DailyTask::GetTask(const Row& data, int32_t index) {
         Module::GameDebug::LogError("DailyTask is Null" + data->field);
         return nullptr;
     }
-    return kind->second.make(data, index);
+    std::unique_ptr<DailyTask> task = kind->second.make(data, index);
+    if (task && !task->m_drawn) {
+        Module::GameDebug::LogError("DailyTask cannot draw from row " + std::to_string(data->ID));
+        return nullptr;
+    }
+    return task;
 }
 
 std::unique_ptr<DailyTask> DailyTask::GetTask(const Module::DailyTaskSaveData& saveData) {
@@ -255,14 +260,19 @@ std::unique_ptr<DailyTask> DailyTask::GetTask(const Module::DailyTaskSaveData& s
 DailyTask::DailyTask(std::string kind, Row dbData, int32_t index)
     : m_kind(std::move(kind)), m_dbData(std::move(dbData)), m_index(index) {
     const Module::DailyTaskData& row = *m_dbData;
-    const int32_t d = std::max(0, Pick(Weights(row.rate)));
+    const int32_t pickedD = Pick(Weights(row.rate));
+    const int32_t d = std::max(0, pickedD);
     const std::vector<std::string> targets = SplitList(row.taskComplete, '_');
     const std::vector<std::string> amountsByDifficulty = SplitList(row.rewardCount, '_');
     const std::vector<std::string> amounts =
         static_cast<size_t>(d) < amountsByDifficulty.size() ? SplitList(amountsByDifficulty[d], '|') : std::vector<std::string>{};
-    const int32_t c = std::max(0, Pick(Weights(row.rewardRate)));
+    const int32_t pickedC = Pick(Weights(row.rewardRate));
+    const int32_t c = std::max(0, pickedC);
     const std::vector<std::string> rewards = SplitList(row.reward, '_');
     const std::vector<std::string> texts = SplitList(row.getDes, '_');
+    // A row without a positive weight, or with lists too short for the drawn indices, is unusable.
+    m_drawn = pickedD >= 0 && pickedC >= 0 && static_cast<size_t>(d) < targets.size() && static_cast<size_t>(c) < amounts.size() &&
+              static_cast<size_t>(c) < rewards.size();
     m_taskReward.difficulte = d;
     m_taskReward.completeCount = static_cast<size_t>(d) < targets.size() ? ParseInt(targets[d]) : 0;
     m_taskReward.rewardId = static_cast<size_t>(c) < rewards.size() ? rewards[c] : std::string();

@@ -136,6 +136,7 @@ private:
     int32_t m_index = 0;
     TaskStation m_station = TaskStation::UnComplete;
     bool m_pending = false;
+    bool m_drawn = true;  // a new task's row gave a usable difficulty and reward
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Module::Delegate<TaskStation> m_onStation;
     Module::Delegate<> m_redPoint;

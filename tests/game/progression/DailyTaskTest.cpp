@@ -218,6 +218,16 @@ TEST_F(DailyTaskTest, AStealthAttackCountsOnlyWhenItKills) {
     EXPECT_EQ(DailyTask::dailyTask()[0]->currentCount(), 1);
 }
 
+TEST_F(DailyTaskTest, ARowWithoutPositiveWeightsOrWithShortListsIsSkipped) {
+    auto zero = Row(1, "BulletCreator");
+    zero->rate = "0_0";
+    EXPECT_EQ(DailyTask::GetTask(zero, 0), nullptr);
+    auto shortList = Row(2, "BulletCreator");
+    shortList->rate = "1_1";
+    random->PushFloat(1.5f);
+    EXPECT_EQ(DailyTask::GetTask(shortList, 0), nullptr);
+}
+
 TEST_F(DailyTaskTest, AMissingKindIsSkipped) {
     auto& rows = Table<Module::DailyTaskData>();
     rows.clear();
@@ -225,6 +235,26 @@ TEST_F(DailyTaskTest, AMissingKindIsSkipped) {
     rows.push_back(Row(2, "BulletCreator"));
     DailyTask::RefreshNewTask(3, 1);
     EXPECT_EQ(Ids(), std::vector<int32_t>{2});
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(DailyTaskTest, AnOldAdsWatchIsDeafAfterARedraw) {
+    auto& rows = Table<Module::DailyTaskData>();
+    rows.clear();
+    rows.push_back(Row(1, "AdsWatch"));
+    DailyTask::RefreshNewTask(3, 1);
+    ASSERT_EQ(DailyTask::dailyTask().size(), 1u);
+    rows.clear();
+    rows.push_back(Row(2, "BulletCreator"));
+    DailyTask::RefreshNewTask(3, 0);
+    EXPECT_TRUE(RewardBag::OnGetRewardBag().Empty());
+    RewardBag::OnGetRewardBag().Invoke(nullptr);
+    EXPECT_EQ(DailyTask::dailyTask()[0]->currentCount(), 0);
 }
 
 }  // namespace
