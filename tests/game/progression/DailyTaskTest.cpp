@@ -83,8 +83,10 @@ TEST_F(DailyTaskTest, ADrawLandingOnTheSumTakesTheLastPositiveWeight) {
     auto row = Row(1, "BulletCreator");
     row->rate = "1_1_0";
     row->taskComplete = "5_10_20";
+    row->rewardCount = "100_200_300";
     random->PushFloat(2.0f);
     auto task = DailyTask::GetTask(row, 0);
+    ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->taskReward().difficulte, 1);
 }
 
