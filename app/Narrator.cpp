@@ -19,10 +19,22 @@
 #include "game/commerce/Currency.h"
 #include "game/commerce/Iap.h"
 #include "game/commerce/MoneyInfo.h"
+#include "game/progression/DailyTask.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
 namespace {
+
+// The row ids of the day's tasks, in list order, joined by spaces.
+std::string TaskIds(const std::vector<std::unique_ptr<Game::DailyTask>>& tasks) {
+    std::string out;
+    for (const auto& task : tasks) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(task->dbData().ID);
+    }
+    return out;
+}
+
 
 constexpr int kBarWidth = 20;
 // Steps that took less real time than this are summed up in one entry of the report.
@@ -92,6 +104,13 @@ Narrator::Narrator() {
     }));
     subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_CloseUI, [this](const std::string& win) {
         OnWindow("closed", win);
+    }));
+    using TaskList = std::vector<std::unique_ptr<Game::DailyTask>>;
+    subscriptions_.push_back(Game::DailyTask::onRefreshDailyTask().Subscribe([](const TaskList& tasks) {
+        std::printf("daily tasks drawn (type %d): %s\n", Game::DailyTask::lastDrawType(), TaskIds(tasks).c_str());
+    }));
+    subscriptions_.push_back(Game::DailyTask::onRestoreDailyTask().Subscribe([](const TaskList& tasks) {
+        std::printf("daily tasks restored: %s\n", TaskIds(tasks).c_str());
     }));
     loadingOpenKey_ = Module::Loading::AddOpenCallback([](const std::string& style, const std::vector<std::any>&) {
         std::printf("loading screen shown (%s) at %.2f s\n", style.c_str(), engine::Time::realtimeSinceStartup());

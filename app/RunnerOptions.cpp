@@ -22,6 +22,19 @@ bool IsFolder(const std::string& path) {
 }
 }  // namespace
 
+// "yyyy-MM-dd HH:mm:ss" with a month 1-12, a day 1-31, hours below 24, minutes and seconds below
+// 60 (the calendar itself is checked where the time is read).
+static bool IsLocalTime(const std::string& v) {
+    if (v.size() != 19) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const char want = i == 4 || i == 7 ? '-' : i == 10 ? ' ' : i == 13 || i == 16 ? ':' : '0';
+        if (want == '0' ? (v[i] < '0' || v[i] > '9') : v[i] != want) return false;
+    }
+    auto num = [&v](size_t at, size_t len) { return std::stoi(v.substr(at, len)); };
+    return num(5, 2) >= 1 && num(5, 2) <= 12 && num(8, 2) >= 1 && num(8, 2) <= 31 && num(11, 2) < 24 && num(14, 2) < 60 &&
+           num(17, 2) < 60;
+}
+
 std::optional<int64_t> FramesForSeconds(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return std::nullopt;
     // Sums of float frame steps land a hair off the exact count: 20 s is 600 frames, not 601.
@@ -40,6 +53,7 @@ std::optional<int64_t> RunnerOptions::FrameLimit() const {
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
            "                [--answer LINE]... [--log FILE] [--enter MISSION[:FromSave]] [--channel NAME]\n"
+           "                [--clock TIME]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames (at least one frame), then stop\n"
            "                (default: until the game quits or reaches a screen this build lacks,\n"
@@ -54,6 +68,8 @@ const char* RunnerUsage() {
            "  --enter MISSION[:FromSave]\n"
            "                when the game first asks for the main menu, enter that mission's level\n"
            "                run instead (fresh, or continuing the save with :FromSave)\n"
+           "  --clock TIME  the wall clock starts at the local time 'yyyy-MM-dd HH:mm:ss' and moves\n"
+           "                with the frames\n"
            "  --channel NAME the distribution channel instead of the configuration's: googlePlay,\n"
            "                AppStore, AppStoreCN, _4399, TapTap, TikTok, Vivo, Oppo, _7723, haoyoukuaibao\n";
 }
@@ -71,7 +87,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             continue;
         }
         if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
-            a != "--answer" && a != "--log" && a != "--enter" && a != "--channel")
+            a != "--answer" && a != "--log" && a != "--enter" && a != "--channel" && a != "--clock")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -93,6 +109,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                 return fail("--enter needs a mission id above 0, optionally followed by ':FromSave', not '" + v + "'");
             o.enterMission = mission;
             o.enterFromSave = colon != std::string::npos;
+        } else if (a == "--clock") {
+            if (!IsLocalTime(v)) return fail("--clock needs a local time 'yyyy-MM-dd HH:mm:ss', not '" + v + "'");
+            o.clock = v;
         } else if (a == "--channel") {
             if (v.empty()) return fail("--channel needs a channel name, not an empty text");
             o.channel = v;

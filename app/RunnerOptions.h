@@ -19,6 +19,7 @@ struct RunnerOptions {
     std::vector<std::string> answers; // --answer LINE (repeatable), after the native file
     std::string logFile;              // --log FILE
     std::optional<std::string> channel;  // --channel NAME: replaces the configuration's channel
+    std::optional<std::string> clock;    // --clock "yyyy-MM-dd HH:mm:ss": the local start time of a stepped clock
     std::optional<int32_t> enterMission;  // --enter MISSION[:FromSave]: the run entered instead of "MainUI"
     bool enterFromSave = false;           // the ":FromSave" form
     bool help = false;                // --help

@@ -18,12 +18,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/native/NativeScript.h"
 #include "engine/native/NativeSide.h"
 #include "engine/ui/UIDriver.h"
 #include "framework/assets/Config.h"
 #include "framework/core/ContentSettings.h"
+#include "framework/core/DateTime.h"
 #include "game/GameBoot.h"
 
 namespace {
@@ -134,6 +136,15 @@ int main(int argc, char** argv) {
     const int64_t limit = options->FrameLimit().value_or(kSafetyCapFrames);
     const bool untilQuit = !options->FrameLimit();
 
+    // A stepped wall clock from the given local time: each frame moves it by the frame's step.
+    std::shared_ptr<engine::ManualWallClock> clock;
+    if (options->clock) {
+        const std::optional<Module::DateTime> start = Module::DateTime::TryParse(*options->clock);
+        if (!start) return BadArguments("--clock needs a calendar date, not '" + *options->clock + "'");
+        clock = std::make_shared<engine::ManualWallClock>(start->Ticks());
+        engine::WallClock::SetSource(clock);
+    }
+
     tomb::Narrator narrator;
     // The developer entry: the run that the main menu's level select would enter.
     std::unique_ptr<tomb::RunNarrator> runNarrator;
@@ -146,6 +157,7 @@ int main(int argc, char** argv) {
     bool reachedMissingScreen = false;
     narrator.Begin();
     while (ran < limit && !engine::Application::IsQuitRequested()) {
+        if (clock) clock->AdvanceSeconds(kFrameStep);
         world.Step(kFrameStep);
         ++ran;
         if (!narrator.AfterFrame()) {

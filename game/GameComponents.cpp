@@ -16,6 +16,7 @@
 #include "game/monsters/MonsterComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/WeaponComponents.h"
+#include "game/progression/ProgressionComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterWeaponComponents();
     RegisterMonsterComponents();
+    RegisterProgressionComponents();
 }
 
 }  // namespace Game

@@ -222,6 +222,35 @@ public:
         return count;
     }
 
+    // Makes the table hold exactly `rows`, in order, in one transaction: row i takes the key of
+    // the i-th cached row and updates it, rows past the cached ones are inserted, cached rows past
+    // the given ones are deleted. All or nothing reaches the cache.
+    void ReplaceAll(const std::vector<Row>& rows) {
+        if (!CanWrite()) return;
+        const size_t kept = std::min(rows.size(), m_tableList.size());
+        for (size_t i = 0; i < kept; ++i) rows[i]->ID = m_tableList[i]->ID;
+        std::vector<int64_t> ids;
+        if (!Write("replace", [&] {
+                SqlTransaction transaction(KeyedConnection());
+                if (kept > 0) {
+                    SqlStatement update(Connection(), Table::Layout().Text().update);
+                    for (size_t i = 0; i < kept; ++i) Table::Update(update, *rows[i]);
+                }
+                if (rows.size() > kept) {
+                    SqlStatement insert(Connection(), Table::Layout().Text().insert);
+                    for (size_t i = kept; i < rows.size(); ++i) ids.push_back(Table::Insert(insert, Connection(), *rows[i]));
+                }
+                for (size_t i = kept; i < m_tableList.size(); ++i) Table::Delete(Connection(), *m_tableList[i]);
+                transaction.Commit();
+            }))
+            return;
+        const auto* key = Table::Layout().Key();
+        for (size_t i = kept; i < rows.size(); ++i) {
+            if (key != nullptr) key->setId(*rows[i], ids[i - kept]);
+        }
+        m_tableList = rows;
+    }
+
     // Update([row]) when a cached row has its id, else Insert(row).
     void UpdateOrAdd(Row row) {
         if (!row) return;

@@ -36,6 +36,9 @@
 #include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
 #include "game/player/WeaponManager.h"
+#include "game/progression/Achievement.h"
+#include "game/progression/Collection.h"
+#include "game/progression/DailyTask.h"
 
 namespace Game {
 namespace {
@@ -131,9 +134,9 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"GameService.Init", &GameService::Init},
         {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},
         {"WeaponManager.Init", &WeaponManager::Init},
-        NotBuilt("Collection.Init"),
-        NotBuilt("DailyTask.Init"),
-        NotBuilt("Achievement.Init"),
+        {"Collection.Init", &Collection::Init},
+        {"DailyTask.Init", &DailyTask::Init},
+        {"Achievement.Init", &Achievement::Init},
         NotBuilt("TeachingManager.Init"),
         {"GamePlay.StartGame",
          [self](AsyncLoadProcessPtr process) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "AssetWorld.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 
 namespace Module {
@@ -20,7 +24,10 @@ void LoadIndex(AssetWorld& t) {
 
 TEST_F(SpriteLoaderTest, OneAtlasLoadServesThreeIconsInOrder) {
     LoadIndex(*this);
-    ASSERT_EQ(SpriteLoader::loader().size(), 17u);
+    // Every entry of the shipped icon index is read.
+    std::ifstream file(std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "texts" / "Icon.json");
+    const engine::Json index = engine::Json::parse(file);
+    ASSERT_EQ(SpriteLoader::loader().size(), index.size());
     std::vector<std::string> got;
     for (const char* key : {"weapon_pistol", "weapon_rifle", "weapon_shotgun"})
         SpriteLoader::LoadIcon(key, [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name : "none"); });
