@@ -13,6 +13,7 @@
 #include "framework/data/SaveTestFolder.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/player/WeaponRifle.h"
 
@@ -20,7 +21,7 @@ namespace Game {
 namespace {
 
 // A monster whose health the test sets.
-class TestMonster : public Monster {
+class TestMonster : public MeleeCorpse {
 public:
     void SetHp(float value) { _hp = value; }
 };
@@ -73,6 +74,7 @@ protected:
     CountingPart* PartAhead(float hp) {
         engine::BoxCollider* box = Box("Part", {0, 1.72f, 6}, {2, 2, 1}, MonsterLayer);
         auto* monster = world->CreateObject("Monster")->AddComponent<TestMonster>();
+        monster->initStation(Module::InitStation::Normal);
         monster->SetHp(hp);
         auto* part = box->gameObject()->AddComponent<CountingPart>();
         part->monster = engine::Ref<Monster>(monster);
