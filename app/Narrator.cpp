@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/native/NativeSide.h"
+#include "engine/native/NativeStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventCenter.h"
@@ -15,6 +16,8 @@
 #include "framework/ui/CommonPopup.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIController.h"
+#include "game/commerce/Currency.h"
+#include "game/commerce/Iap.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -72,6 +75,10 @@ Narrator::Narrator() {
     });
     engine::Log::SetConsole(false);
     engine::NativeSide::SetOnCall(PrintNativeCall);
+    engine::NativeStore::SetOnRequest([this](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        if (line.rfind("store: price query inApp", 0) == 0) priceFrame_ = engine::Time::frameCount();
+    });
     subscriptions_.push_back(Game::GamePlay::onStartUpProgress().Subscribe(
         [this](const Module::StartUpProgress& progress) { OnProgress(progress); }));
     subscriptions_.push_back(Module::CommonPopup::onPopup.Subscribe([this](bool shown) {
@@ -96,6 +103,7 @@ Narrator::~Narrator() {
     Module::Loading::RemoveOpenCallback(loadingOpenKey_);
     Module::Loading::RemoveCloseCallback(loadingCloseKey_);
     engine::NativeSide::SetOnCall(nullptr);
+    engine::NativeStore::SetOnRequest(nullptr);
     engine::Log::RemoveSink(errorSink_);
     engine::Log::SetConsole(true);
 }
@@ -178,10 +186,23 @@ std::optional<std::string> Narrator::MissingScreen() {
     return std::nullopt;
 }
 
+void Narrator::PrintStoredPrices() {
+    for (const auto& [sku, price] : engine::NativeSide::Answers().prices) {
+        (void)price;
+        const std::shared_ptr<Game::Currency> offer = Game::Iap::GetIapBySku(sku);
+        if (offer) std::printf("price of %s stored: %s\n", sku.c_str(), offer->price().c_str());
+        else std::printf("price of %s: no paid offer sells it\n", sku.c_str());
+    }
+}
+
 bool Narrator::AfterFrame() {
     if (popupPending_) {
         popupPending_ = false;
         PrintMessageBox();
+    }
+    if (priceFrame_ && engine::Time::frameCount() > *priceFrame_) {
+        priceFrame_.reset();
+        PrintStoredPrices();
     }
     if (const std::optional<std::string> missing = MissingScreen()) {
         std::printf("the game opens the window \"%s\", a screen this build does not have yet", missing->c_str());

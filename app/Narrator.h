@@ -39,6 +39,8 @@ private:
     void OnProgress(const Module::StartUpProgress& progress);
     void OnWindow(const char* what, const std::string& win);
     void PrintMessageBox();
+    // The price each scripted product's offer shows, once the store's answers were delivered.
+    void PrintStoredPrices();
     void ReportStartUp(const std::string& firstSight);
     // The first queued window whose screen this build lacks, or none.
     static std::optional<std::string> MissingScreen();
@@ -54,6 +56,8 @@ private:
     bool begun_ = false;
     bool reported_ = false;
     bool popupPending_ = false;
+    // The frame of the store's last price answers, until the prices they set are printed.
+    std::optional<int32_t> priceFrame_;
     std::vector<StepTime> steps_;
 };
 

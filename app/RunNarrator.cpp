@@ -5,9 +5,12 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "framework/audio/AudioPlay.h"
 #include "framework/core/EnumNames.h"
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
+#include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/shell/GamePlay.h"
 
@@ -15,6 +18,31 @@ namespace tomb {
 namespace {
 
 double Now() { return engine::Time::realtimeSinceStartup(); }
+
+// The scene fog as the node left it.
+void PrintFog() {
+    const engine::RenderSettings::Fog& fog = engine::RenderSettings::fog();
+    if (!fog.enabled) {
+        std::printf("run: fog off\n");
+        return;
+    }
+    const char* mode = fog.mode == engine::FogMode::Linear ? "Linear" : fog.mode == engine::FogMode::Exponential ? "Exponential" : "ExponentialSquared";
+    std::printf("run: fog on, %s, colour (%.2f, %.2f, %.2f), ", mode, fog.color.r, fog.color.g, fog.color.b);
+    if (fog.mode == engine::FogMode::Linear) {
+        std::printf("from %.1f to %.1f\n", fog.startDistance, fog.endDistance);
+    } else {
+        std::printf("density %.3f\n", fog.density);
+    }
+}
+
+// The additive scenes of the run after a scene step.
+void PrintScenes() {
+    const auto* scenes = Game::BattleController::GetCtrl<Game::SceneCtrl>();
+    if (!scenes) return;
+    std::string names;
+    for (const std::string& name : scenes->currScene()) names += (names.empty() ? "" : ", ") + name;
+    std::printf("run: scenes loaded: %s at %.2f s\n", names.empty() ? "none" : names.c_str(), Now());
+}
 
 }  // namespace
 
@@ -45,7 +73,10 @@ void RunNarrator::Enter() {
     }
     std::printf("run entered: mission %d, %s\n", m_missionId, Module::EnumToString(type).c_str());
     procedure->AppendCtrl(this);
-    m_steps = procedure->onStepEnded.Subscribe([](const std::string& tag) { std::printf("run: step %s ended\n", tag.c_str()); });
+    m_steps = procedure->onStepEnded.Subscribe([](const std::string& tag) {
+        std::printf("run: step %s ended\n", tag.c_str());
+        if (tag == "loadScene" || tag == "unloadScene") PrintScenes();
+    });
 }
 
 void RunNarrator::Detach() {
@@ -67,6 +98,10 @@ void RunNarrator::OnNodeEnter(Game::NodeBase* node, Game::EnterNodeType type) {
     const auto* task = dynamic_cast<const Game::TaskNode*>(node);
     std::printf("run: node \"%s\" entered (id %d, %s)\n", node ? node->name().c_str() : "", task ? task->id : -1,
                 Module::EnumToString(type).c_str());
+    if (!task) return;
+    PrintFog();
+    const auto& music = Module::AudioPlay::musicQueue();
+    std::printf("run: music %s\n", music.empty() ? "none" : music.back().c_str());
 }
 
 void RunNarrator::OnStartFight(Game::NodeBase* node) {

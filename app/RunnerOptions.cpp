@@ -39,7 +39,7 @@ std::optional<int64_t> RunnerOptions::FrameLimit() const {
 
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
-           "                [--answer LINE]... [--log FILE] [--enter MISSION[:FromSave]]\n"
+           "                [--answer LINE]... [--log FILE] [--enter MISSION[:FromSave]] [--channel NAME]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames (at least one frame), then stop\n"
            "                (default: until the game quits or reaches a screen this build lacks,\n"
@@ -53,7 +53,9 @@ const char* RunnerUsage() {
            "  --log FILE    write the whole log there (errors are still printed)\n"
            "  --enter MISSION[:FromSave]\n"
            "                when the game first asks for the main menu, enter that mission's level\n"
-           "                run instead (fresh, or continuing the save with :FromSave)\n";
+           "                run instead (fresh, or continuing the save with :FromSave)\n"
+           "  --channel NAME the distribution channel instead of the configuration's: googlePlay,\n"
+           "                AppStore, AppStoreCN, _4399, TapTap, TikTok, Vivo, Oppo, _7723, haoyoukuaibao\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string* error) {
@@ -69,7 +71,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             continue;
         }
         if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
-            a != "--answer" && a != "--log" && a != "--enter")
+            a != "--answer" && a != "--log" && a != "--enter" && a != "--channel")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -91,6 +93,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                 return fail("--enter needs a mission id above 0, optionally followed by ':FromSave', not '" + v + "'");
             o.enterMission = mission;
             o.enterFromSave = colon != std::string::npos;
+        } else if (a == "--channel") {
+            if (v.empty()) return fail("--channel needs a channel name, not an empty text");
+            o.channel = v;
         } else if (a != "--answer" && v.empty()) {
             return fail(a + " needs a path, not an empty text");
         } else if (a == "--data") {

@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::string nativeFile;           // --native FILE
     std::vector<std::string> answers; // --answer LINE (repeatable), after the native file
     std::string logFile;              // --log FILE
+    std::optional<std::string> channel;  // --channel NAME: replaces the configuration's channel
     std::optional<int32_t> enterMission;  // --enter MISSION[:FromSave]: the run entered instead of "MainUI"
     bool enterFromSave = false;           // the ":FromSave" form
     bool help = false;                // --help

@@ -22,6 +22,7 @@
 #include "engine/native/NativeScript.h"
 #include "engine/native/NativeSide.h"
 #include "engine/ui/UIDriver.h"
+#include "framework/assets/Config.h"
 #include "framework/core/ContentSettings.h"
 #include "game/GameBoot.h"
 
@@ -98,6 +99,11 @@ int main(int argc, char** argv) {
         engine::Paths::SetPersistentData(dataDir);
     }
 
+    if (options->channel) {
+        const auto channel = Module::Config::ChannelByName(*options->channel);
+        if (!channel) return BadArguments("--channel needs a channel name (googlePlay, TapTap, ...), not '" + *options->channel + "'");
+        Module::Config::OverrideChannel(channel);
+    }
     // The world first: it starts the clock and the input afresh.
     engine::World world;
     // The headless native side: the managers answer from the native script and the answers.

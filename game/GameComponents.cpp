@@ -3,8 +3,14 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/assets/Config.h"
+#include "game/commerce/CommerceComponents.h"
+#include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
+#include "game/level/BlackMaskChange.h"
 #include "game/level/NodeParent.h"
+#include "game/level/OcclusionPortalLabel.h"
+#include "game/level/PropsComponents.h"
+#include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -21,7 +27,13 @@ void RegisterGameComponents() {
         });
     RegisterGateScreenComponents();
     NodeParent::Register();
+    RegisterPropsComponents();
     RegisterPlayerComponents();
+    SceneLayer::Register();
+    OcclusionPortalLabel::Register();
+    BlackMaskChange::Register();
+    RegisterCommerceComponents();
+    RegisterGameServices();
 }
 
 }  // namespace Game

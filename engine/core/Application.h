@@ -1,5 +1,6 @@
 #pragma once
-// Application-wide requests: quitting is recorded; the runner's loop ends on it.
+// Application-wide requests and state: quitting is recorded (the runner's loop ends on it); the
+// network reachability the device reports (reachable unless set otherwise).
 namespace engine {
 
 class Application {
@@ -7,6 +8,9 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     static void ResetQuit();
+    // Whether the device has any network connection.
+    static bool internetReachable();
+    static void SetInternetReachable(bool reachable);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/native/NativeSide.h"
 
 namespace engine {
@@ -32,6 +33,16 @@ bool ToBool(std::string_view s, bool& out) {
     return false;
 }
 
+// "none" clears the answer; any other text (not empty) is the answer.
+bool ToTextOrNone(std::string_view s, std::optional<std::string>& out) {
+    if (s.empty()) return false;
+    if (s == "none")
+        out.reset();
+    else
+        out = std::string(s);
+    return true;
+}
+
 template <class T>
 bool ToNumber(std::string_view s, T& out) {
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -43,21 +54,18 @@ bool ApplyLine(std::string_view line) {
     std::string_view rest;
     const std::string_view key = Word(line, rest);
     if (key == "sdkLog") return ToBool(rest, a.sdkLog);
-    if (key == "network") return ToBool(rest, a.network);
+    if (key == "network") {
+        if (!ToBool(rest, a.network)) return false;
+        Application::SetInternetReachable(a.network);
+        return true;
+    }
     if (key == "interstitialReady") return ToBool(rest, a.interstitialReady);
     if (key == "rewardedReady") return ToBool(rest, a.rewardedReady);
     if (key == "registered") return ToBool(rest, a.registered);
     if (key == "canPay") return ToBool(rest, a.canPay);
     if (key == "userType") return ToNumber(rest, a.userType);
     if (key == "lastTimeUserType") return ToNumber(rest, a.lastTimeUserType);
-    if (key == "loginState") {
-        if (rest.empty()) return false;
-        if (rest == "none")
-            a.loginState.reset();
-        else
-            a.loginState = std::string(rest);
-        return true;
-    }
+    if (key == "loginState") return ToTextOrNone(rest, a.loginState);
     if (key == "adStates") {
         std::vector<int32_t> states;
         while (!rest.empty()) {
@@ -70,6 +78,23 @@ bool ApplyLine(std::string_view line) {
         a.adStates = std::move(states);
         return true;
     }
+    if (key == "pay") {
+        if (rest == "none") {
+            a.pay.reset();
+            return true;
+        }
+        if (rest != "True" && rest != "true" && rest != "False" && rest != "false") return false;
+        a.pay = rest == "True" || rest == "true";
+        return true;
+    }
+    if (key == "price" || key == "unfinished") {
+        std::string_view second;
+        const std::string_view first = Word(rest, second);
+        if (first.empty() || second.empty()) return false;
+        (key == "price" ? a.prices : a.unfinished).emplace_back(std::string(first), std::string(second));
+        return true;
+    }
+    if (key == "consume") return ToTextOrNone(rest, a.consume);
     if (key == "type") {
         a.typing.push_back({std::string(rest)});
         return true;

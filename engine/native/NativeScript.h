@@ -8,6 +8,10 @@
 //   loginState TEXT|none         the real-name answer; none: the dialog never answers
 //   type TEXT                    one "OpenInput" answer: the player types TEXT (rest of the line)
 //   at SECONDS METHOD [TEXT]     a message to the receiver object at that time (rest of the line)
+//   pay True|False|none          the answer to every purchase; none (the default): never
+//   price SKU TEXT               the store's price text of SKU (rest of the line), for "inApp"
+//   unfinished ORDER SKU         an unfinished "inApp" order reported to a restore
+//   consume TEXT|none            the answer to every consumption; none (the default): never
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/native/JavaBridge.h"
 #include "engine/native/NativeMessages.h"
+#include "engine/native/NativeStore.h"
 
 namespace engine {
 namespace {
@@ -187,6 +188,8 @@ void NativeSide::Reset() {
     JavaRuntime::Reset();
     NativeMessages::Reset();
     State() = SideState{};
+    NativeStore::Reset();
+    Application::SetInternetReachable(true);
 }
 
 }  // namespace engine

@@ -11,13 +11,15 @@
 //   "OnInputValueChange" per text of the entry (each the whole current text), then
 //   "OnInputShowChange" "false"; without an entry nothing is sent;
 // - "ExitGame" requests the application's quit (Application::Quit).
-// The payment side receives no calls: its replies are scripted messages (Post).
+// The payment side has no Java manager: the payment bridge tells it of each request through
+// NativeStore, which answers from the payment answers below.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -50,6 +52,13 @@ struct NativeAnswers {
     // Host activity: what the player types, one entry per "OpenInput", each a list of the
     // successive whole texts.
     std::deque<std::vector<std::string>> typing;
+    // Payment side (NativeStore.h): the answer to every purchase (true, false; none: never), the
+    // prices reported for "inApp" as (sku, price text), the unfinished "inApp" orders as
+    // (platform order, sku), and the answer to every consumption (none: never).
+    std::optional<bool> pay;
+    std::vector<std::pair<std::string, std::string>> prices;
+    std::vector<std::pair<std::string, std::string>> unfinished;
+    std::optional<std::string> consume;
 };
 
 class NativeSide {

@@ -7,6 +7,7 @@
 #include "engine/assets/Material.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionPortal.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -128,6 +129,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Setter("main", &ReadMain)
         .Setter("emission", &ReadEmission);
+    ComponentRegistry::Register<OcclusionPortal>("OcclusionPortal").Field("open", &OcclusionPortal::open);
 }
 
 }  // namespace engine

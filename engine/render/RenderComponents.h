@@ -12,6 +12,7 @@
 //   "ParticleSystem": main ({duration, loop, startDelay (a number or [min, max]), startLifetime,
 //     simulationSpeed, useUnscaledTime, playOnAwake, maxParticles}), emission ({enabled,
 //     rateOverTime}); unknown keys are refused.
+//   "OcclusionPortal": open.
 namespace engine {
 
 void RegisterRenderComponents();

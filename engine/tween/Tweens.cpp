@@ -1,9 +1,15 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -15,7 +21,77 @@ TweenManager* Manager(const char* operation) {
     return m;
 }
 
+// Length of the rich-text tag at `at` ('<' up to the next '>'), 0 when none starts there.
+size_t TagLength(std::string_view text, size_t at) {
+    if (text[at] != '<') return 0;
+    const size_t close = text.find('>', at + 1);
+    return close == std::string_view::npos ? 0 : close - at + 1;
+}
+
+// Bytes of the UTF-8 sequence whose lead byte is `lead` (a stray byte counts as one).
+size_t CodePointLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Walks `text` by visible characters; `visit(byteEnd)` after each one. Returns their count.
+template <class Visit>
+size_t WalkVisible(std::string_view text, bool richText, Visit&& visit) {
+    size_t count = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (const size_t tag = richText ? TagLength(text, at) : 0) {
+            at += tag;
+            continue;
+        }
+        at = std::min(text.size(), at + CodePointLength(static_cast<unsigned char>(text[at])));
+        ++count;
+        if (!visit(at)) break;
+    }
+    return count;
+}
+
+// The prefix of `text` holding its first `visible` visible characters and the tags that follow
+// them up to the next visible one.
+std::string_view TypedPrefix(std::string_view text, size_t visible, bool richText) {
+    size_t end = 0;
+    if (visible > 0) {
+        WalkVisible(text, richText, [&](size_t at) {
+            end = at;
+            return --visible > 0;
+        });
+    }
+    while (richText && end < text.size()) {
+        const size_t tag = TagLength(text, end);
+        if (tag == 0) break;
+        end += tag;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
+
+Tween Tweens::Type(Text* label, std::string text, float duration, bool richText) {
+    if (!label) {
+        Log::Error("Tweens.Type: no label");
+        return {};
+    }
+    const size_t visible = WalkVisible(text, richText, [](size_t) { return true; });
+    auto progress = std::make_shared<float>(0.0f);
+    Ref<Text> target(label);
+    Tween t = To([progress] { return *progress; },
+                 [progress, target, text = std::move(text), visible, richText](float p) {
+                     *progress = p;
+                     Text* shown = target.Get();
+                     if (!shown) return;
+                     const auto count = static_cast<size_t>(std::lround(std::clamp(p, 0.0f, 1.0f) * static_cast<float>(visible)));
+                     shown->text = std::string(TypedPrefix(text, count, richText));
+                 },
+                 1.0f, duration);
+    return t.SetTarget(label);
+}
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     TweenManager* m = Manager("To");

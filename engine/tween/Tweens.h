@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -22,6 +23,7 @@
 
 namespace engine {
 
+class Text;
 class Transform;
 
 template <class V>
@@ -47,6 +49,12 @@ public:
     // Local scale; the float form scales uniformly.
     static Tween Scale(Transform* transform, Vector3 end, float duration);
     static Tween Scale(Transform* transform, float end, float duration);
+
+    // Types `text` into the label over the duration: at each update the label shows the part of
+    // `text` whose share of its visible characters (UTF-8 code points) the eased time has
+    // reached, and all of it at the end. With richText, tags ("<color=#fff>", "</b>") are no
+    // visible characters and appear whole as the typing reaches them. The label is the target.
+    static Tween Type(Text* label, std::string text, float duration, bool richText = true);
 
     // An empty sequence (Sequence.h); fill it before the next tween update.
     static Sequence NewSequence();

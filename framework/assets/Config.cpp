@@ -15,6 +15,11 @@ std::shared_ptr<Config>& Cached() {
     return config;
 }
 
+std::optional<ChannelType>& ChannelOverride() {
+    static std::optional<ChannelType> channel;
+    return channel;
+}
+
 constexpr std::pair<std::string_view, ChannelType> kChannelNames[] = {
     {"googlePlay", ChannelType::googlePlay}, {"AppStore", ChannelType::AppStore}, {"AppStoreCN", ChannelType::AppStoreCN},
     {"_4399", ChannelType::_4399},           {"TapTap", ChannelType::TapTap},     {"TikTok", ChannelType::TikTok},
@@ -46,11 +51,20 @@ std::shared_ptr<Config> Config::globleConfig() {
     const IConfig* source = holder ? holder->GetComponent<IConfig>() : nullptr;
     if (!source) return nullptr;
     cached = source->config();
+    if (cached && ChannelOverride()) cached->channel = *ChannelOverride();
     if (cached) Channel::SetChannel(cached->channel);
     return cached;
 }
 
 void Config::Reset() { Cached().reset(); }
+
+void Config::OverrideChannel(std::optional<ChannelType> channel) { ChannelOverride() = channel; }
+
+std::optional<ChannelType> Config::ChannelByName(std::string_view name) {
+    for (const auto& [member, type] : kChannelNames)
+        if (member == name) return type;
+    return std::nullopt;
+}
 
 const std::vector<FontInfo>& FontInfo::info() {
     static const std::vector<FontInfo> none;

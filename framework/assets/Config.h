@@ -8,6 +8,7 @@
 //    "font": [{"lan": 6, "font": "Font/NotoSansSC.font"}, ...]}   (font paths below "Assets/Bundles/")
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,13 @@ public:
     // The cached configuration; when none is cached, the `config` of the IConfig component of
     // the "GamePlay" object, cached (and its channel handed to Channel). Null without one.
     static std::shared_ptr<Config> globleConfig();
-    // Forgets the cached configuration.
+    // Forgets the cached configuration (the channel override stays).
     static void Reset();
+    // A channel that replaces the configuration's when it is read (the runner's --channel);
+    // none: the configuration's own.
+    static void OverrideChannel(std::optional<ChannelType> channel);
+    // The channel of a member name ("googlePlay", "TapTap", ...); none for another text.
+    static std::optional<ChannelType> ChannelByName(std::string_view name);
 
     // Reads the file form; fonts load at once (a missing font is logged and left out).
     static std::shared_ptr<Config> Read(std::string address, std::string_view bytes, std::string& error);

@@ -52,7 +52,7 @@ std::string PropSave::GetWriteStr(bool propExists, bool activeInScene) {
 std::string PropSave::ToJson() const {
     Json json;
     json["lastRunlogicalName"] = Text(lastRunlogicalName);
-    json["saveStation"] = static_cast<int32_t>(saveStation);
+    json["saveStation"] = saveStation;
     json["runlogicalArgs"] = List(runlogicalArgs);
     json["reciverCount"] = List(reciverCount);
     json["propsData"] = Text(propsData);
@@ -70,7 +70,7 @@ std::optional<PropSave> PropSave::FromJson(std::string_view text) {
     }
     PropSave save;
     ReadText(json, "lastRunlogicalName", save.lastRunlogicalName);
-    ReadStation(json, "saveStation", save.saveStation);
+    ReadInt(json, "saveStation", save.saveStation);
     ReadList(json, "runlogicalArgs", save.runlogicalArgs);
     ReadList(json, "reciverCount", save.reciverCount);
     ReadText(json, "propsData", save.propsData);

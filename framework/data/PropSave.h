@@ -13,7 +13,7 @@ enum class SaveStation : int32_t { None = 0, Unload = 1, Load = 2, Init = 3, UnA
 
 struct PropSave {
     std::optional<std::string> lastRunlogicalName;            // member name of the last run logic
-    SaveStation saveStation = SaveStation::None;              // the save state of that logic
+    int32_t saveStation = 0;                                  // the prop's state flags (bits) at that logic
     std::optional<std::vector<std::string>> runlogicalArgs;   // that logic's arguments
     std::optional<std::vector<std::string>> reciverCount;     // receive count per numbered-event receiver
     std::optional<std::string> propsData;                     // the prop behaviour's own text

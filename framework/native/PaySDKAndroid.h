@@ -1,7 +1,7 @@
 #pragma once
-// The payment bridge of the Android build: the base behaviour, logging the sku of a purchase;
-// it calls no native method (the native payment side reports by messages). The iOS form adds
-// nothing.
+// The payment bridge of the Android build: the base behaviour, logging the sku of a purchase,
+// and telling the native payment side of each request (engine::NativeStore; no Java call), which
+// reports by messages. The iOS form adds nothing.
 #include "framework/native/PaySDKBase.h"
 
 namespace Module::SDK {

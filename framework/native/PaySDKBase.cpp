@@ -69,9 +69,12 @@ void PaySDKBase::OnBuyCallBack(const std::string& state) {
         GameDebug::LogError("PaySDKBase.OnBuyCallBack: no purchase is waiting for that order key");
         return;
     }
-    // Removed before the call: the callback may start the next purchase.
+    // The key is answered once: both entries are removed before the call (the callback may start
+    // the next purchase), so a repeated or opposite reply for it reaches nobody.
+    const std::string key(fields[6]);
     PayCallBack callBack = std::move(it->second);
-    map.erase(it);
+    PaySucceedCallBack.erase(key);
+    PayFailedCallBack.erase(key);
     if (callBack) callBack(state);
 }
 

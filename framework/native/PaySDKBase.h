@@ -35,8 +35,8 @@ public:
     virtual void ConsumeOrder(const std::string& sku, PayCallBack consumer);
 
     // "PayCallBack": field 0 "True"/"False" (any case), field 6 the order key; at least seven
-    // fields. Calls the key's callback of the reported outcome with the whole text and removes
-    // that one entry; a malformed reply or an unknown key is logged and calls nothing.
+    // fields. Removes the key from both maps and calls its callback of the reported outcome with
+    // the whole text; a malformed reply or an unknown key is logged and calls nothing.
     void OnBuyCallBack(const std::string& state);
     // "RecoveryOrder", "ConsumeOrder", "QuerySkuDetails": the stored callback(s) get the whole
     // text and stay stored.

@@ -1,6 +1,7 @@
 #pragma once
 // The interactive object behind an interaction point (a door, a chest, a lever, a hiding place):
 // what the point and its HUD prompt ask of it. The level's props implement it.
+#include <cstdint>
 #include <string>
 
 #include "framework/ui/InterActiveStyle.h"
@@ -16,6 +17,14 @@ public:
     virtual ~IInteractiveTarget() = default;
     // The object can be used now (for a prop: it is in the state the point requires).
     virtual bool CanInteractive() const = 0;
+    // The object holds every state bit of `bits` (a point's required state); true for objects
+    // without states.
+    virtual bool ContainStationBits(int32_t bits) const {
+        (void)bits;
+        return true;
+    }
+    // The prompt's button is usable (defaults to CanInteractive).
+    virtual bool isButtonActive() const { return CanInteractive(); }
     // Performs the interaction; false when nothing happened.
     virtual bool Interactive() = 0;
     virtual InterActiveStyle interactiveStyle() const = 0;

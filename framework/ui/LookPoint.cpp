@@ -6,23 +6,62 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "framework/ui/UIInteractionNode.h"
 
 namespace Module {
+namespace {
+
+LookPoint::SightLayers CurrentSightLayers() {
+    if (const auto& fill = LookPoint::sightLayers()) return fill();
+    return {engine::LayerMask::GetMask({"Player", "Props", "Default", "Ground", "Wall", "Door", "Monster"}),
+            engine::LayerMask::NameToLayer("Player")};
+}
+
+}  // namespace
+
+std::function<LookPoint::SightLayers()>& LookPoint::sightLayers() {
+    static std::function<SightLayers()> fill;
+    return fill;
+}
 
 engine::Vector3 LookPoint::position() const { return transform()->position(); }
 
+void LookPoint::Awake() {
+    if (const engine::Renderer* renderer = gameObject()->GetComponent<engine::Renderer>()) {
+        m_hasRenderer = true;
+        inCamera = renderer->isVisible();
+        SetEnabled(inCamera);
+    }
+}
+
+void LookPoint::OnBecameVisible() {
+    inCamera = true;
+    SetEnabled(true);
+}
+
+void LookPoint::OnBecameInvisible() {
+    inCamera = false;
+    SetEnabled(false);
+}
+
+bool LookPoint::SeenByCamera() const {
+    if (m_hasRenderer) return inCamera;
+    engine::Camera* camera = source().evCamera.Get();
+    if (!camera) return false;
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(position());
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
 bool LookPoint::canInteractive() const {
-    const InteractionSource& src = source();
-    engine::Camera* camera = src.evCamera.Get();
-    engine::Transform* eye = src.eyePoint.Get();
-    if (!camera || !eye || !target) return false;
+    if (!target || !target->ContainStationBits(canInteractiveStation)) return false;
+    engine::Transform* eye = source().eyePoint.Get();
+    if (!eye) return false;
     const engine::Vector3 point = position();
-    const engine::Vector3 viewport = camera->WorldToViewportPoint(point);
-    if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return false;
-    if (engine::Vector3::Dot(point - eye->position(), eye->forward()) <= 0) return false;
+    if (!SeenByCamera()) return false;
+    if (engine::Vector3::Dot(eye->position() - point, eye->forward()) > 0) return false;  // behind the eye
     if (!target->CanInteractive()) return false;
-    if (oneSided && engine::Vector3::Dot(eye->position() - point, transform()->forward()) <= 0) return false;
+    if (forwardShow && engine::Vector3::Dot(eye->position() - point, transform()->forward()) <= 0) return false;
     return true;
 }
 
@@ -31,13 +70,13 @@ bool LookPoint::SightClear() const {
     if (!eye) return false;
     const engine::Vector3 from = position();
     const engine::Vector3 toEye = eye->position() - from;
-    const uint32_t mask = static_cast<uint32_t>(engine::LayerMask::GetMask({"Player", "Props", "Default", "Ground", "Wall", "Door", "Monster"}));
-    const int32_t player = engine::LayerMask::NameToLayer("Player");
+    const SightLayers layers = CurrentSightLayers();
     const engine::SceneObject* own = gameObject();
     const engine::SceneObject* targetObject = target ? target->targetObject() : nullptr;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, toEye, toEye.magnitude(), mask)) {
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, toEye, toEye.magnitude(), static_cast<uint32_t>(layers.mask))) {
         const engine::SceneObject* o = hit.collider->gameObject();
-        if (o == own || o == targetObject || o->layer() == player) continue;
+        if (o == own || o == targetObject || o->layer() == layers.playerLayer) continue;
         return false;
     }
     return true;
@@ -54,8 +93,15 @@ bool LookPoint::IsInVisiable(float k) const {
 
 void LookPoint::Update() {
     engine::Transform* eye = source().eyePoint.Get();
-    currInterDistance = eye ? engine::Vector3::Distance(position(), eye->position()) : circleDistance;
-    if (eye && currInterDistance < circleDistance && canInteractive() && SightClear()) {
+    if (!target || !eye) {
+        currInterDistance = 0;
+        Drop();
+        return;
+    }
+    isCircle = true;
+    isForward = engine::Vector3::Dot(eye->position() - position(), eye->forward()) <= 0;
+    currInterDistance = engine::Vector3::Distance(position(), eye->position());
+    if (currInterDistance < circleDistance && canInteractive() && SightClear()) {
         if (!uiNode && !isLoadNode) {
             isLoadNode = true;
             engine::Ref<LookPoint> self(this);
@@ -63,7 +109,7 @@ void LookPoint::Update() {
                 if (LookPoint* point = self.Get()) point->isLoadNode = false;
             });
         }
-        isCircle = !IsInVisiable(1);
+        if (uiNode) isCircle = !IsInVisiable(1);
         return;
     }
     Drop();

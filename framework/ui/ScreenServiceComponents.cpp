@@ -89,7 +89,8 @@ void RegisterScreenServiceComponents() {
         .Field("rayCastImage", &UIInteractionNode::rayCastImage);
     engine::ComponentRegistry::Register<LookPoint>("LookPoint")
         .Field("needCircle", &LookPoint::needCircle)
-        .Field("oneSided", &LookPoint::oneSided);
+        .Field("forwardShow", &LookPoint::forwardShow)
+        .Field("canInteractiveStation", &LookPoint::canInteractiveStation);
     engine::ComponentRegistry::Register<UI3DShow>("UI3DShow")
         .Field("camera", &UI3DShow::camera)
         .Field("rotateSpeed", &UI3DShow::rotateSpeed);

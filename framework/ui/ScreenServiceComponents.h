@@ -7,7 +7,7 @@
 //   "UILoading"       updateTime, canvasGroup, title
 //   "UIInteractionNode" config, icon ([{"station", "icon", "audio", "mute"}, ...]), circleIcon,
 //                     failTips, showTips, maxShowTime, rayCastImage
-//   "LookPoint"       needCircle, oneSided (its target is set in code by the prop)
+//   "LookPoint"       needCircle, forwardShow, canInteractiveStation (its target is set in code by the prop)
 //   "UI3DShow"        camera (reference), rotateSpeed
 //   "UISceneCtrl"     sceneCamera, timeline (references)
 // Call once at start-up after RegisterUIFrameworkComponents, before any scene loads (the runner

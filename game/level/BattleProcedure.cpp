@@ -115,6 +115,7 @@ void BattleProcedure::OnTaskResult(bool result) {
     if (isResult) return;
     Module::AudioPlay::StopPlayBGM();
     isResult = true;
+    if (result && mission) mission->Complete(gameTime);
     RunMethod([&](IBattleEvent& system) { system.OnTaskResult(result); });
     SortResultAction(mission, result);
     OnChainComplete([this, result] {

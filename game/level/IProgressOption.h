@@ -20,8 +20,9 @@ struct ProgressOption {
 class IProgressOption {
 public:
     virtual ~IProgressOption() = default;
-    // The spawner's key (its id as text).
-    virtual std::string key() const = 0;
+    // The spawner's key (its id as text). Not named key: a spawner is also an event receiver,
+    // whose key is a number.
+    virtual std::string progressKey() const = 0;
     // The spawner's scene object.
     virtual engine::SceneObject* gameObject() const = 0;
     // Its objective record.

@@ -2,6 +2,11 @@
 
 #include <set>
 
+#include "game/level/BagPackCtrl.h"
+#include "game/level/DropCtrl.h"
+#include "game/level/PropsCtrl.h"
+#include "game/level/ProgressCtrl.h"
+#include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 
 namespace Game {
@@ -9,15 +14,15 @@ namespace Game {
 const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainProcedure::Systems() {
     // Each system's issue puts its maker here.
     static const std::array<SystemSlot, SystemCount> systems = {{
-        {"SceneCtrl", nullptr},
+        {"SceneCtrl", [] { return std::make_unique<SceneCtrl>(); }},
         {"MonsterCtrl", nullptr},
-        {"BagPackCtrl", nullptr},
-        {"DropCtrl", nullptr},
+        {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
+        {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
         {"BulletCtrl", nullptr},
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
-        {"PropsCtrl", nullptr},
-        {"ProgressCtrl", nullptr},
+        {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
+        {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", nullptr},
         {"MapCtrl", nullptr},
         {"LimitRewardCtrl", nullptr},

@@ -176,7 +176,7 @@ bool MissionGraph::CheckProgress() const {
     });
     std::string text;
     for (const IProgressOption* option : objectives)
-        text += std::to_string(option->progressOption().index) + " ==> " + option->key() + "  " + ObjectName(*option) + "\n";
+        text += std::to_string(option->progressOption().index) + " ==> " + option->progressKey() + "  " + ObjectName(*option) + "\n";
     const std::filesystem::path file = engine::Paths::PersistentData() / "工具" / "progress.txt";
     std::string error;
     if (!engine::AtomicFile::Write(file, text, &error)) {

@@ -28,8 +28,12 @@
 #include "framework/ui/ScreenOrientationListener.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIViewBase.h"
+#include "game/commerce/Commercialize.h"
+#include "game/commerce/GameService.h"
+#include "game/level/BagPackCtrl.h"
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
+#include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
 
 namespace Game {
@@ -89,6 +93,8 @@ void GamePlay::Awake() {
                                   &Module::ScreenOrientationListener::CheckScreenOrientation));
     firstGame = true;
     GMUI = false;
+    engine::Ref<GamePlay> entry(this);
+    BagPackCtrl::developerMode() = [entry] { return entry && entry->GMUI; };
     ApplyConfig();
     InstallGateHooks();
 }
@@ -116,12 +122,12 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"Language.Init", &Module::Language::Init},
         {"Analytics.Init", &Module::Analytics::Init},
         {"GameInfo.Init", &Module::GameInfo::Init},
-        NotBuilt("Commercialize.Init"),
+        {"Commercialize.Init", &Commercialize::Init},
         {"SpriteLoader.Init", &Module::SpriteLoader::Init},
         {"Mission.Init", &Mission::Init},
-        NotBuilt("PropEntity.Init"),
+        {"PropEntity.Init", &PropEntity::Init},
         {"LocalSave.Init", &Module::LocalSave::Init},
-        NotBuilt("GameService.Init"),
+        {"GameService.Init", &GameService::Init},
         {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},
         NotBuilt("WeaponManager.Init"),
         NotBuilt("Collection.Init"),

@@ -44,6 +44,15 @@ TEST(RunnerOptions, TakesAMissionToEnterFreshOrFromTheSave) {
     EXPECT_TRUE(saved->enterFromSave);
 }
 
+TEST(RunnerOptions, TakesAChannelName) {
+    std::string error;
+    const auto o = Parse({"--channel", "googlePlay"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->channel, "googlePlay");
+    EXPECT_FALSE(Parse({}, &error)->channel);
+    EXPECT_FALSE(Parse({"--channel", ""}, &error));
+}
+
 struct Refusal {
     const char* name;
     std::vector<std::string> args;

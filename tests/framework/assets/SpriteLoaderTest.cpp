@@ -20,7 +20,7 @@ void LoadIndex(AssetWorld& t) {
 
 TEST_F(SpriteLoaderTest, OneAtlasLoadServesThreeIconsInOrder) {
     LoadIndex(*this);
-    ASSERT_EQ(SpriteLoader::loader().size(), 8u);
+    ASSERT_EQ(SpriteLoader::loader().size(), 17u);
     std::vector<std::string> got;
     for (const char* key : {"weapon_pistol", "weapon_rifle", "weapon_shotgun"})
         SpriteLoader::LoadIcon(key, [&got](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name : "none"); });

@@ -93,7 +93,7 @@ TEST(PropSaveTest, JsonShapeInFieldOrder) {
               R"({"lastRunlogicalName":null,"saveStation":0,"runlogicalArgs":null,"reciverCount":null,)"
               R"("propsData":null,"interactiveCount":0,"initStation":0,"mapIsGet":false})");
     save.lastRunlogicalName = "Open";
-    save.saveStation = SaveStation::Init;
+    save.saveStation = 3;
     save.runlogicalArgs = std::vector<std::string>{"1", "门"};
     save.reciverCount = std::vector<std::string>{"0", "2"};
     save.propsData = "";

@@ -28,22 +28,23 @@ protected:
     std::vector<std::string> got;
 };
 
-TEST_F(PaySDKTest, ASuccessCallsTheKeysSuccessCallbackOnceAndKeepsItsFailureEntry) {
+TEST_F(PaySDKTest, ASuccessCallsTheKeysSuccessCallbackOnceAndDropsBothEntries) {
     pay->Buy("sku.gems", "k1", "inApp", Record("ok"), Record("fail"));
     EXPECT_TRUE(engine::NativeSide::Calls().empty());  // the payment side is told nothing
     const std::string reply = "true|a|b|c|d|GPA.1|k1";
     Reply("PayCallBack", reply);
-    Reply("PayCallBack", reply);  // the key has no success callback any more
+    Reply("PayCallBack", reply);                    // the key is answered
+    Reply("PayCallBack", "False|a|b|c|d|GPA.1|k1");  // nor does the opposite reply reach anyone
     EXPECT_EQ(got, (std::vector<std::string>{"ok:" + reply}));
     EXPECT_FALSE(pay->PaySucceedCallBack.contains("k1"));
-    EXPECT_TRUE(pay->PayFailedCallBack.contains("k1"));
+    EXPECT_FALSE(pay->PayFailedCallBack.contains("k1"));
 }
 
 TEST_F(PaySDKTest, AFailureCallsTheKeysFailureCallback) {
     pay->Buy("sku.gems", "k2", "inApp", Record("ok"), Record("fail"));
     Reply("PayCallBack", "FALSE|||||GPA.2|k2|extra");
     EXPECT_EQ(got, (std::vector<std::string>{"fail:FALSE|||||GPA.2|k2|extra"}));
-    EXPECT_TRUE(pay->PaySucceedCallBack.contains("k2"));
+    EXPECT_FALSE(pay->PaySucceedCallBack.contains("k2"));
 }
 
 TEST_F(PaySDKTest, MalformedRepliesAndUnknownKeysCallNothing) {

@@ -40,7 +40,7 @@ TEST_F(LevelRunTest, TheFirstLevelIsWalkedSavedLeftAndResumedAtItsRunningNode) {
     const std::optional<std::string> savedTime = Raw(BattleProcedure::GameTimeKey);
     ASSERT_TRUE(savedTime);
     const float gameTime = Module::ExtendUtil::TryParseFloat(*savedTime).value_or(-1.0f);
-    EXPECT_NEAR(gameTime, 1.0f, 0.1f) << *savedTime;
+    EXPECT_NEAR(gameTime, 1.0f, 0.2f) << *savedTime;  // 30 frames and the first chain's model loads
     Frames(1);
     EXPECT_TRUE(Module::LocalSave::hasSave()) << "the save file is on disk";
 
@@ -48,7 +48,9 @@ TEST_F(LevelRunTest, TheFirstLevelIsWalkedSavedLeftAndResumedAtItsRunningNode) {
     journal.clear();
     ASSERT_TRUE(Enter(17001, EnterNodeType::FromSave));
     EXPECT_EQ(procedure()->currentNode->name(), "Chamber");
-    EXPECT_FLOAT_EQ(procedure()->gameTime, gameTime) << "the clock goes on from the saved time";
+    // The clock goes on from the saved time; it runs while the saved scenes load.
+    EXPECT_GE(procedure()->gameTime, gameTime);
+    EXPECT_LT(procedure()->gameTime, gameTime + 0.2f);
     EXPECT_EQ(journal, (std::vector<std::string>{"BattlePrepare FromSave", "StartBattle FromSave", "OnRestart FromSave",
                                                  "OnNodeEnter Chamber FromSave", "OnStartFight Chamber"}))
         << "no save after the first chain of a resumed run";

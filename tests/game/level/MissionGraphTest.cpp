@@ -318,7 +318,7 @@ namespace {
 // A numbered objective placed below a stage root.
 class ObjectiveProbe : public engine::Behaviour, public IProgressOption {
 public:
-    std::string key() const override { return id; }
+    std::string progressKey() const override { return id; }
     engine::SceneObject* gameObject() const override { return Component::gameObject(); }
     const ProgressOption& progressOption() const override { return option; }
     bool progressIsComplete() const override { return false; }

@@ -1,0 +1,171 @@
+#include "game/level/PropsComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/core/EnumNames.h"
+#include "framework/ui/LookPoint.h"
+#include "game/level/DropBag.h"
+#include "game/level/MaskLayer.h"
+#include "game/level/PropEntity.h"
+#include "game/level/PropsBase.h"
+#include "game/level/PropsCreator.h"
+
+namespace Game {
+namespace {
+
+using engine::FieldContext;
+using engine::Json;
+
+template <class E>
+bool ReadName(const Json& v, E& out) {
+    if (!v.is_string()) return false;
+    const auto member = Module::EnumFromName<E>(v.get<std::string>());
+    if (!member) return false;
+    out = *member;
+    return true;
+}
+
+std::vector<std::string> Texts(const Json& object, const char* key) {
+    std::vector<std::string> out;
+    if (auto it = object.find(key); it != object.end() && it->is_array())
+        for (const auto& e : *it)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+// Flags as a number or as a list of member names.
+bool ReadStation(const Json& v, PropsStation& out) {
+    if (v.is_number_integer()) {
+        out = static_cast<PropsStation>(v.get<int32_t>());
+        return true;
+    }
+    if (!v.is_array()) return false;
+    PropsStation flags = PropsStation::None;
+    for (const auto& e : v) {
+        PropsStation one = PropsStation::None;
+        if (!ReadName(e, one)) return false;
+        flags = flags | one;
+    }
+    out = flags;
+    return true;
+}
+
+bool ReadVector(const Json& v, engine::Vector3& out) {
+    if (!v.is_array() || v.size() != 3) return false;
+    for (const auto& e : v)
+        if (!e.is_number()) return false;
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+}
+
+bool ReadInitLogical(PropsCreator& creator, const Json& v, const FieldContext& c) {
+    if (!v.is_object()) return false;
+    PropsInitLogical logical;
+    if (auto it = v.find("runLogical"); it != v.end() && !ReadName(*it, logical.runLogical)) {
+        c.Error("unknown command");
+        return false;
+    }
+    if (auto it = v.find("station"); it != v.end() && !ReadStation(*it, logical.station)) {
+        c.Error("unreadable flags");
+        return false;
+    }
+    logical.args = Texts(v, "args");
+    creator.initLogical = std::move(logical);
+    return true;
+}
+
+bool ReadSenders(PropsCreator& creator, const Json& v, const FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<EventSenderEditor> records;
+    for (const auto& e : v) {
+        EventSenderEditor record;
+        const Json& condition = e.value("eventConditionEditor", Json::object());
+        if (auto it = condition.find("sendEventCondition");
+            it != condition.end() && !ReadName(*it, record.eventConditionEditor.sendEventCondition)) {
+            c.Error("unknown send condition");
+            return false;
+        }
+        record.eventConditionEditor.args = Texts(condition, "args");
+        for (const auto& event : e.value("sendEventID", Json::array()))
+            record.sendEventID.push_back({event.value("sendEventID", 0), event.value("eventArgs", std::string())});
+        records.push_back(std::move(record));
+    }
+    creator.eventSenders = std::move(records);
+    return true;
+}
+
+bool ReadReceivers(PropsCreator& creator, const Json& v, const FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<EventReciverEditor> records;
+    for (const auto& e : v) {
+        EventReciverEditor record;
+        record.eventID = e.value("eventID", 0);
+        record.count = e.value("count", 1);
+        for (const auto& response : e.value("responseModels", Json::array())) {
+            ReceiveLogical logical;
+            logical.save = response.value("save", true);
+            if (auto it = response.find("responseID"); it != response.end() && !ReadName(*it, logical.responseID)) {
+                c.Error("unknown response command");
+                return false;
+            }
+            logical.args = Texts(response, "args");
+            record.responseModels.push_back(std::move(logical));
+        }
+        records.push_back(std::move(record));
+    }
+    creator.eventRecivers = std::move(records);
+    return true;
+}
+
+}  // namespace
+
+void RegisterPropsComponents() {
+    engine::ComponentRegistry::Register<PropsBase>("PropsBase")
+        .Field("tipsPoint", &PropsBase::tipsPoint)
+        .Field("progressPoint", &PropsBase::progressPoint);
+    engine::ComponentRegistry::Register<DropBag>("DropBag").Field("lookpoint", &DropBag::lookpoint);
+    engine::ComponentRegistry::Register<PropsCreator>("PropsCreator")
+        .Field("id", &PropsCreator::id)
+        .Field("group", &PropsCreator::group)
+        .Field("staticLoad", &PropsCreator::staticLoad)
+        .Field("interactiveTips", &PropsCreator::interactiveTips)
+        .Field("uiShowTips", &PropsCreator::uiShowTips)
+        .Field("isTrigger", &PropsCreator::isTrigger)
+        .Setter("model", [](PropsCreator& p, const Json& v, const FieldContext&) { return ReadName(v, p.model); })
+        .Field("creatHide", &PropsCreator::creatHide)
+        .Setter("bounds",
+                [](PropsCreator& p, const Json& v, const FieldContext&) {
+                    engine::Vector3 center, size;
+                    if (!v.is_object() || !ReadVector(v.value("center", Json::array({0, 0, 0})), center) ||
+                        !ReadVector(v.value("size", Json::array({1, 1, 1})), size))
+                        return false;
+                    p.bounds = engine::Bounds(center, size);
+                    return true;
+                })
+        .Field("loadNodeID", &PropsCreator::loadNodeID)
+        .Field("unloadNodeID", &PropsCreator::unloadNodeID)
+        .Field("unloadUnDestroy", &PropsCreator::unloadUnDestroy)
+        .Field("initNodeID", &PropsCreator::initNodeID)
+        .Field("initLocalCount", &PropsCreator::initLocalCount)
+        .Field("remainInteractiveCount", &PropsCreator::remainInteractiveCount)
+        .Field("count", &PropsCreator::count)
+        .Field("save", &PropsCreator::save)
+        .Setter("initLogical", ReadInitLogical)
+        .Field("matchInfo", &PropsCreator::matchInfo)
+        .Field("sceneObject", &PropsCreator::sceneObject)
+        .Setter("eventSenders", ReadSenders)
+        .Setter("eventRecivers", ReadReceivers)
+        .Field("props", &PropsCreator::props)
+        .Setter("extuil", [](PropsCreator& p, const Json& v, const FieldContext&) {
+            if (!v.is_object()) return false;
+            p.progressIndex = v.value("progress", -1);
+            p.extuilMapType = static_cast<MapType>(v.value("mapType", 0));
+            p.extuilMapId = v.value("mapId", std::string());
+            return true;
+        });
+    PropEntity::RegisterKinds();
+    Module::LookPoint::sightLayers() = [] {
+        return Module::LookPoint::SightLayers{MaskLayer::LookPointBlock(), MaskLayer::Playerlayer()};
+    };
+}
+
+}  // namespace Game

@@ -1,0 +1,69 @@
+// The shipped props: spawner ids are unique over every level's node roots (the device-wide
+// "LocalInit" keys rely on it), and every model a spawner names exists under "Props/Scene/", is
+// authored on "UnVisiableProps" and carries the prop base and a look point with a renderer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/assets/Asset.h"
+
+namespace Game {
+namespace {
+
+const std::filesystem::path kBundles = std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "Bundles";
+constexpr int32_t kHiddenLayer = 16;  // "UnVisiableProps" in Config/Physics.asset
+
+engine::Json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::Json::parse(text.str());
+}
+
+bool Has(const engine::Json& node, const char* type) {
+    for (const auto& component : node.value("components", engine::Json::array()))
+        if (component.value("type", "") == type) return true;
+    return false;
+}
+
+// Calls visit(fields) for every PropsCreator in the tree.
+void Spawners(const engine::Json& node, const std::function<void(const engine::Json&)>& visit) {
+    for (const auto& component : node.value("components", engine::Json::array()))
+        if (component.value("type", "") == "PropsCreator") visit(component.value("fields", engine::Json::object()));
+    for (const auto& child : node.value("children", engine::Json::array())) Spawners(child, visit);
+}
+
+TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthoredForProps) {
+    std::map<int32_t, std::string> owners;
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kBundles / "LevelEditor")) {
+        if (entry.path().extension() != ".prefab") continue;
+        Spawners(ReadJson(entry.path()), [&](const engine::Json& fields) {
+            ++count;
+            const int32_t id = fields.value("id", 0);
+            const auto [at, fresh] = owners.emplace(id, entry.path().string());
+            EXPECT_TRUE(fresh) << "spawner " << id << " in " << entry.path() << " and " << at->second;
+            if (fields.value("isTrigger", false)) return;
+            const std::filesystem::path model = kBundles / "Props" / "Scene" / (fields.value("model", std::string()) + ".prefab");
+            ASSERT_TRUE(std::filesystem::exists(model)) << model;
+            const engine::Json tree = ReadJson(model);
+            EXPECT_EQ(tree.value("layer", 0), kHiddenLayer) << model;
+            EXPECT_TRUE(Has(tree, "PropsBase")) << model;
+            bool point = false;
+            for (const auto& child : tree.value("children", engine::Json::array()))
+                point = point || (child.value("name", "") == "LookPoint" && Has(child, "LookPoint") && Has(child, "MeshRenderer"));
+            EXPECT_TRUE(point) << model;
+        });
+    }
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "Scene" / "NormalTrigger.prefab"));
+    EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "DropBag.prefab"));
+}
+
+}  // namespace
+}  // namespace Game
