@@ -12,6 +12,7 @@
 #include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
+#include "game/player/WeaponComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
     BlackMaskChange::Register();
     RegisterCommerceComponents();
     RegisterGameServices();
+    RegisterWeaponComponents();
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/level/ProgressCtrl.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/player/BulletCtrl.h"
 
 namespace Game {
 
@@ -18,7 +19,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"MonsterCtrl", nullptr},
         {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
         {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
-        {"BulletCtrl", nullptr},
+        {"BulletCtrl", [] { return std::make_unique<BulletCtrl>(); }},
         {"PlayerCtrl", nullptr},
         {"GiftCtrl", nullptr},
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},

@@ -13,6 +13,9 @@ public:
     // Marks the monster dead or alive again.
     void SetAlive(bool value) { alive = value; }
 
+    // Health left (weapons read it to tell a killing shot before the damage lands).
+    float hp = 0;
+
     engine::Ref<engine::Transform> transform() const override { return engine::Component::transform(); }
 
 private:

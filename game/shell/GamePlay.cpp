@@ -35,6 +35,7 @@
 #include "game/level/Mission.h"
 #include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
+#include "game/player/WeaponManager.h"
 
 namespace Game {
 namespace {
@@ -129,7 +130,7 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"LocalSave.Init", &Module::LocalSave::Init},
         {"GameService.Init", &GameService::Init},
         {"Platform.Init", [](AsyncLoadProcessPtr p) { return Module::SDK::Platform::Instance().Init(std::move(p)); }},
-        NotBuilt("WeaponManager.Init"),
+        {"WeaponManager.Init", &WeaponManager::Init},
         NotBuilt("Collection.Init"),
         NotBuilt("DailyTask.Init"),
         NotBuilt("Achievement.Init"),
