@@ -7,12 +7,14 @@
 #include "game/commerce/GameService.h"
 #include "game/commerce/GateScreenComponents.h"
 #include "game/level/BlackMaskChange.h"
+#include "game/level/CutSceneComponents.h"
 #include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
 #include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/WeaponComponents.h"
+#include "game/progression/Jessica.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -36,6 +38,8 @@ void RegisterGameComponents() {
     RegisterCommerceComponents();
     RegisterGameServices();
     RegisterWeaponComponents();
+    RegisterCutSceneComponents();
+    Jessica::Register();
 }
 
 }  // namespace Game
