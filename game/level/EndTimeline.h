@@ -6,8 +6,9 @@
 // of the stack and leaves the overlay black for the end flow to open.
 //
 // While it plays with updateCamera set, each frame after the timeline has moved its cameras, the
-// game's camera rig (CameraCtrl::trans) takes the rotation of its first camera; destroying it
-// resets the rig when updateCamera is set.
+// game's camera rig (CameraCtrl::trans) takes the rotation of its first camera; its late hook
+// runs after the first-person rig's, which would otherwise turn the camera back to the eye.
+// Destroying it resets the rig when updateCamera is set.
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -25,6 +26,10 @@ public:
     // Playing: false until the director has started.
     bool isPlay = false;
 
+    // After the first-person rig's late hook.
+    static constexpr int32_t kExecutionOrder = 200;
+
+    EndTimeline() { SetExecutionOrder(kExecutionOrder); }
     const char* kindName() const override { return "EndTimeline"; }
     void Play(engine::Component* player, engine::Component* enemy, std::function<void()> callBack, const Args& args) override;
     void OnComplete() override;
