@@ -1,6 +1,7 @@
 // The cut-scene battle system: the lookup table by monster model and difficulty, one model per
 // address loaded once and kept hidden under the run's timeline root, lookups made before the
-// configuration, requests joining a load, a model that does not load, and the story registry.
+// configuration, requests joining a load, a model that does not load, the story registry, and the
+// first level's cut-scenes in a run.
 #include "game/level/TimelineCtrl.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "LevelRunWorld.h"
 #include "engine/timeline/TimelineComponents.h"
 #include "framework/assets/AssetLoad.h"
 #include "framework/assets/ObjectPool.h"
 #include "framework/time/Async.h"
 #include "game/level/BattleController.h"
 #include "game/level/CutSceneComponents.h"
+#include "game/level/AssExcuteTimeline.h"
+#include "game/level/GunShiTimeline.h"
 #include "game/level/PlayerTimeline.h"
+#include "game/level/StoryTimeline.h"
+#include "game/level/SuXingTimeline.h"
 
 namespace Game {
 namespace {
@@ -305,3 +311,40 @@ TEST(PlayerTimelineConfig, TheShippedConfigurationNamesModelsThatExist) {
 
 }  // namespace
 }  // namespace Game
+
+// ---- the first level ----
+
+namespace Game::Testing {
+namespace {
+
+using FirstLevelCutScenesTest = LevelRunWorld;
+
+TEST_F(FirstLevelCutScenesTest, TheRunRegistersTheStageStoriesAndLoadsTheMonsterScenes) {
+    Booted();
+    BattleController& run = BattleController::Instance();
+    run.EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
+    ASSERT_TRUE(RunUntil([this] { return procedure() && procedure()->isStartFight; }));
+    TimelineCtrl* ctrl = BattleController::GetCtrl<TimelineCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_TRUE(RunUntil([ctrl] { return ctrl->configLoaded() && ctrl->GetStoryTimeline("GunShi"); }));
+    EXPECT_NE(dynamic_cast<SuXingTimeline*>(ctrl->GetStoryTimeline("SuXing")), nullptr);
+    EXPECT_NE(dynamic_cast<StoryTimeline*>(ctrl->GetStoryTimeline("tomb_intro")), nullptr);
+    EXPECT_NE(dynamic_cast<GunShiTimeline*>(ctrl->GetStoryTimeline("GunShi")), nullptr);
+    EXPECT_FALSE(ctrl->GetStoryTimeline("SuXing")->gameObject()->activeSelf()) << "hidden until played";
+
+    Module::TimelineController* got = nullptr;
+    bool answered = false;
+    ctrl->GetDeathTimeline("MeleeCorpse", [&](Module::TimelineController* t) {
+        got = t;
+        answered = true;
+    });
+    ASSERT_TRUE(RunUntil([&answered] { return answered; }));
+    auto* death = dynamic_cast<AssExcuteTimeline*>(got);
+    ASSERT_NE(death, nullptr);
+    EXPECT_EQ(death->timeLineType(), TimeLineType::KillPlayer);
+    EXPECT_EQ(death->playable->gameObject(), death->gameObject());
+    EXPECT_EQ(death->transform()->parent(), run.timelineRoot());
+}
+
+}  // namespace
+}  // namespace Game::Testing
