@@ -18,6 +18,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/AssExcuteTimeline.h"
 #include "game/level/BlackMaskChange.h"
+#include "game/level/CommonTools.h"
 #include "game/level/EndTimeline.h"
 #include "game/level/EnterBattleTimeline.h"
 #include "game/level/GunShiTimeline.h"
@@ -360,6 +361,19 @@ TEST_F(CutSceneWorld, TheRollingStoneSceneRepeatsUntilThePistolIsHeldAndEndsAtCh
     Seconds(0.4f);
     EXPECT_EQ(*finished, 1);
     EXPECT_EQ(director->state(), PlayState::Paused) << "paused after the cut";
+}
+
+// ---- the player's side ----
+
+TEST_F(CutSceneWorld, AStoryKeyWithoutACutSceneRunsTheCallbackAtOnceAndLeavesThePlayerInControl) {
+    player->PlayStoryTimeline("no_such_story", Count());
+    EXPECT_EQ(*finished, 1);
+    EXPECT_FALSE(player->inTimeline);
+    EXPECT_FALSE(player->ContainStation(Player::Station::Story));
+    player->RunLogical("TimeLine", nullptr, 0, {"no_such_story", "extra"});
+    EXPECT_FALSE(player->inTimeline);
+    EXPECT_TRUE(CommonTools::Commonlogical("TimeLine", {"no_such_story"})) << "the level's command reaches the player";
+    EXPECT_FALSE(player->inTimeline);
 }
 
 // ---- destroyed mid-play ----
