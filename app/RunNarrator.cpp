@@ -16,6 +16,7 @@
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 #include "game/level/PropsCtrl.h"
+#include "game/level/PlayerTimeline.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/shell/GamePlay.h"
@@ -72,6 +73,12 @@ void PrintDrop(Game::DropBag* bag) {
 
 RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(missionId), m_fromSave(fromSave) {
     Game::GamePlay::mainUIStandIn() = [this] { Enter(); };
+    m_cutPlayed = Game::PlayerTimeline::onPlayed().Subscribe([](Game::PlayerTimeline& cut) {
+        std::printf("run: cut-scene %s (%s) played at %.2f s\n", cut.label().c_str(), cut.kindName(), Now());
+    });
+    m_cutEnded = Game::PlayerTimeline::onEnded().Subscribe([](Game::PlayerTimeline& cut) {
+        std::printf("run: cut-scene %s (%s) ended at %.2f s\n", cut.label().c_str(), cut.kindName(), Now());
+    });
 }
 
 RunNarrator::~RunNarrator() {

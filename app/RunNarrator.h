@@ -2,8 +2,8 @@
 // The runner's developer entry (--enter): when the game first asks for the main menu, it enters
 // the mission's level run instead, as the level select will, and prints what the run does, one
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
-// fight started, the pause and its keys, the result and the run left; each prop placed (id,
-// model, flags) and each drop.
+// fight started, the pause and its keys, each cut-scene played and ended, the result and the run
+// left; each prop placed (id, model, flags) and each drop.
 #include <cstdint>
 
 #include "framework/core/Delegate.h"
@@ -37,6 +37,8 @@ private:
     bool m_fromSave;
     Module::Subscription m_steps;
     Module::Subscription m_drops;
+    Module::Subscription m_cutPlayed;
+    Module::Subscription m_cutEnded;
 };
 
 }  // namespace tomb

@@ -9,6 +9,7 @@
 #include "game/commerce/MoneyInfo.h"
 #include "game/commerce/RecoverLife.h"
 #include "game/level/BlackMaskChange.h"
+#include "game/level/CutSceneComponents.h"
 #include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
 #include "game/level/PropsComponents.h"
@@ -16,6 +17,7 @@
 #include "game/monsters/MonsterComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/player/WeaponComponents.h"
+#include "game/progression/Jessica.h"
 #include "game/progression/ProgressionComponents.h"
 #include "game/shell/GamePlay.h"
 
@@ -44,6 +46,8 @@ void RegisterGameComponents() {
     RegisterWeaponComponents();
     RegisterMonsterComponents();
     RegisterProgressionComponents();
+    RegisterCutSceneComponents();
+    Jessica::Register();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -22,10 +23,10 @@ std::vector<PlayableBinding> TimelineAsset::outputs() const {
     return out;
 }
 
-void TimelineAsset::AddMarker(double time, std::string signal) {
+void TimelineAsset::AddMarker(double time, std::string signal, int32_t value) {
     const auto at = std::upper_bound(markers_.begin(), markers_.end(), time,
                                      [](double t, const TimelineMarker& m) { return t < m.time; });
-    markers_.insert(at, {time, std::move(signal)});
+    markers_.insert(at, {time, std::move(signal), value});
 }
 
 namespace {
@@ -50,6 +51,21 @@ bool ReadTime(const Json& object, std::string_view key, double& out, std::string
         return false;
     }
     out = v.get<double>();
+    return true;
+}
+
+// A whole number that fits 32 bits.
+bool ReadWhole(const Json& object, std::string_view key, int32_t& out, std::string& error) {
+    if (!object.contains(key)) return true;
+    const Json& v = object.at(std::string(key));
+    const bool fits = v.is_number_unsigned()  ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                      : v.is_number_integer() ? v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX
+                                              : false;
+    if (!fits) {
+        error = std::string(key) + " must be a whole number";
+        return false;
+    }
+    out = static_cast<int32_t>(v.get<int64_t>());
     return true;
 }
 
@@ -124,10 +140,12 @@ std::shared_ptr<TimelineAsset> TimelineAsset::Read(std::string address, std::str
                      for (TimelineClip& clip : track.clips) asset->AddClip(asset->tracks().size() - 1, std::move(clip));
                      return true;
                  }) &&
-        readList("markers", {"time", "signal"}, "marker", [&](const Json& m) {
+        readList("markers", {"time", "signal", "value"}, "marker", [&](const Json& m) {
             TimelineMarker marker;
-            if (!ReadTime(m, "time", marker.time, error) || !ReadText(m, "signal", marker.signal, error)) return false;
-            asset->AddMarker(marker.time, std::move(marker.signal));
+            if (!ReadTime(m, "time", marker.time, error) || !ReadText(m, "signal", marker.signal, error) ||
+                !ReadWhole(m, "value", marker.value, error))
+                return false;
+            asset->AddMarker(marker.time, std::move(marker.signal), marker.value);
             return true;
         });
     if (!ok) return nullptr;

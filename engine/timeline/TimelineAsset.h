@@ -10,8 +10,9 @@
 //    "tracks": [{"name": "Player", "type": "Animation",
 //                "clips": [{"type": "AnimationClip", "start": 0.5, "duration": 2.0}]},
 //               {"name": "Camera", "type": "Activation"}],
-//    "markers": [{"time": 13.0, "signal": "CheckLoop"}]}
-// Every key is optional; unknown keys are refused so a typo is an error.
+//    "markers": [{"time": 13.0, "signal": "CheckLoop"}, {"time": 20.0, "signal": "Step", "value": 1}]}
+// Every key is optional; unknown keys are refused so a typo is an error. A marker's value is a
+// whole number handed to its signal's handler (0 when left out).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ struct TimelineTrack {
 struct TimelineMarker {
     double time = 0;
     std::string signal;
+    int32_t value = 0;  // the whole number the marker carries
 };
 
 class TimelineAsset final : public Asset {
@@ -62,7 +64,7 @@ public:
 
     // Markers sorted by time (a marker added at the time of others goes after them).
     const std::vector<TimelineMarker>& markers() const { return markers_; }
-    void AddMarker(double time, std::string signal);
+    void AddMarker(double time, std::string signal, int32_t value = 0);
 
     static std::shared_ptr<TimelineAsset> Read(std::string address, std::string_view bytes, std::string& error);
 

@@ -2,57 +2,98 @@
 
 #include <utility>
 
+#include "engine/core/SceneObject.h"
+#include "framework/ui/UIController.h"
+
 namespace Module {
 
-namespace {
-TimelineController::BackKeyBlock& BlockSlot() {
-    static TimelineController::BackKeyBlock block;
-    return block;
-}
-}  // namespace
-
-void TimelineController::SetBackKeyBlock(BackKeyBlock block) { BlockSlot() = std::move(block); }
-
-void TimelineController::BlockBackKey(bool blocked) {
-    if (BlockSlot()) BlockSlot()(blocked);
-}
+void TimelineController::BlockBackKey(bool blocked) { UIController::Instance().SetCanPhysiceback(!blocked); }
 
 void TimelineController::Start() {
-    engine::PlayableDirector* director = playable.Get();
-    if (!director) return;
-    listened_ = director;
-    stoppedKey_ = director->stopped.AddListener([this](engine::PlayableDirector&) { OnComplete(); });
-    if (startHide && !director->isPrepared()) director->gameObject()->SetActive(false);
+    Listen();
+    if (startHide && !isInit) ShowDirector(false);
 }
 
 void TimelineController::OnDestroy() {
-    if (engine::PlayableDirector* director = listened_.Get()) director->stopped.RemoveListener(stoppedKey_);
-    listened_ = nullptr;
+    Unlisten();
+    if (m_phase == Phase::Idle) return;
+    m_phase = Phase::Idle;
+    BlockBackKey(false);
+    if (const std::function<void()> finish = std::exchange(onFinishEvent, nullptr)) finish();
 }
 
-void TimelineController::Play(engine::SceneObject* player, engine::SceneObject* enemy, std::function<void()> callBack,
+void TimelineController::Listen() {
+    engine::PlayableDirector* director = playable.Get();
+    if (!director || m_listened.Id() == director->Id()) return;
+    Unlisten();
+    m_listened = director;
+    m_stoppedKey = director->stopped.AddListener([this](engine::PlayableDirector&) { EndPlay(); });
+    m_markerKey = director->onMarker.AddListener([this](const engine::TimelineMarker& m) { OnSignal(m); });
+}
+
+void TimelineController::Unlisten() {
+    if (engine::PlayableDirector* director = m_listened.Get()) {
+        director->stopped.RemoveListener(m_stoppedKey);
+        director->onMarker.RemoveListener(m_markerKey);
+    }
+    m_listened = nullptr;
+}
+
+void TimelineController::Init() {
+    if (engine::PlayableDirector* director = playable.Get(); director && director->playableAsset) {
+        for (engine::PlayableBinding& binding : director->playableAsset->outputs())
+            bindingDict.emplace(binding.streamName, std::move(binding));
+    }
+    isInit = true;
+}
+
+void TimelineController::Pause() {
+    if (engine::PlayableDirector* director = playable.Get()) director->SetSpeed(0);
+}
+
+void TimelineController::Continue() {
+    if (engine::PlayableDirector* director = playable.Get()) director->SetSpeed(1);
+}
+
+void TimelineController::BeginPlay() {
+    Listen();
+    m_phase = Phase::Playing;
+}
+
+void TimelineController::Play(engine::Component* player, engine::Component* enemy, std::function<void()> callBack,
                               const Args& args) {
     (void)player;
     (void)enemy;
     (void)callBack;
     (void)args;
-    engine::PlayableDirector* director = playable.Get();
-    if (!isInit && director && director->playableAsset) {
-        for (engine::PlayableBinding& binding : director->playableAsset->outputs()) {
-            bindingDict.insert_or_assign(binding.streamName, std::move(binding));
-        }
-        isInit = true;
-    }
+    if (!isInit) Init();
+    // What an earlier play left running (its object was hidden mid-way) starts afresh; the stop
+    // comes before this play begins, so it ends nothing.
+    if (engine::PlayableDirector* director = playable.Get(); director && director->isPrepared() && !isPlaying())
+        director->Stop();
+    BeginPlay();
     BlockBackKey(true);
 }
 
+void TimelineController::EndPlay() {
+    if (m_phase != Phase::Playing) return;
+    m_phase = Phase::Ending;
+    OnComplete();
+}
+
 void TimelineController::OnComplete() {
+    m_phase = Phase::Idle;
     BlockBackKey(false);
-    if (onFinishEvent) {
-        const std::function<void()> finish = std::exchange(onFinishEvent, nullptr);
-        finish();
-    }
-    if (engine::PlayableDirector* director = playable.Get()) director->gameObject()->SetActive(false);
+    ShowDirector(false);
+    if (const std::function<void()> finish = std::exchange(onFinishEvent, nullptr)) finish();
+}
+
+void TimelineController::OnSignal(const engine::TimelineMarker& marker) {
+    if (marker.signal == EndSignal) EndPlay();
+}
+
+void TimelineController::ShowDirector(bool shown) {
+    if (engine::PlayableDirector* director = playable.Get()) director->gameObject()->SetActive(shown);
 }
 
 }  // namespace Module

@@ -10,16 +10,14 @@ namespace Module {
 void UISceneTimeline::Start() {
     TimelineController::Start();
     if (engine::SceneObject* model = playerModel.Get()) model->SetActive(!LocalFileMgr::ContainKey(kIntroSeenKey));
-    if (engine::PlayableDirector* director = playable.Get()) {
-        signalled_ = director;
-        signalKey_ = director->BindSignal(kLoopSignal, [this] { CheckLoop(); });
-    }
 }
 
-void UISceneTimeline::OnDestroy() {
-    if (engine::PlayableDirector* director = signalled_.Get()) director->onMarker.RemoveListener(signalKey_);
-    signalled_ = nullptr;
-    TimelineController::OnDestroy();
+void UISceneTimeline::OnSignal(const engine::TimelineMarker& marker) {
+    if (marker.signal == kLoopSignal) {
+        CheckLoop();
+    } else {
+        TimelineController::OnSignal(marker);
+    }
 }
 
 void UISceneTimeline::CheckLoop() {
@@ -30,11 +28,12 @@ void UISceneTimeline::CheckLoop() {
     director->Play();
 }
 
-void UISceneTimeline::Play(engine::SceneObject* player, engine::SceneObject* enemy, std::function<void()> callBack,
+void UISceneTimeline::Play(engine::Component* player, engine::Component* enemy, std::function<void()> callBack,
                            const Args& args) {
     (void)player;
     (void)enemy;
     (void)args;
+    BeginPlay();
     loop = false;
     onFinishEvent = std::move(callBack);
     if (engine::PlayableDirector* director = playable.Get()) {

@@ -26,16 +26,13 @@ public:
     // Clears loop, keeps callBack as onFinishEvent, plays from 13.3 s and reports the
     // PlayAnimation analytics event with `key` (the running mission attached). The base's
     // binding collection and back-key block are not run.
-    void Play(engine::SceneObject* player, engine::SceneObject* enemy, std::function<void()> callBack,
+    void Play(engine::Component* player, engine::Component* enemy, std::function<void()> callBack,
               const Args& args) override;
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::UIEvent<const engine::TimelineMarker&>::Key signalKey_ = 0;
-    engine::Ref<engine::PlayableDirector> signalled_;
+    // "CheckLoop" runs CheckLoop; the others go to the base.
+    void OnSignal(const engine::TimelineMarker& marker) override;
 };
 
 }  // namespace Module

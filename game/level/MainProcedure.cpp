@@ -8,6 +8,7 @@
 #include "game/level/ProgressCtrl.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/level/TimelineCtrl.h"
 #include "game/player/BulletCtrl.h"
 
 namespace Game {
@@ -24,7 +25,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"GiftCtrl", nullptr},
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
         {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
-        {"TimelineCtrl", nullptr},
+        {"TimelineCtrl", [] { return std::make_unique<TimelineCtrl>(); }},
         {"MapCtrl", nullptr},
         {"LimitRewardCtrl", nullptr},
     }};

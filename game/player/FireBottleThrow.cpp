@@ -8,7 +8,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
-#include "game/level/Jessica.h"
+#include "game/progression/Jessica.h"
 #include "game/level/MaskLayer.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/Player.h"
@@ -110,9 +110,10 @@ void FireBottleThrow::FireDamageChech() {
     if (player && player->IsAlive() && engine::Vector3::Distance(player->transform()->position(), here) < damageRange)
         player->AddFireBuff(damage);
     // Over a copy: a hurt merchant may leave the list.
-    const std::vector<Jessica*> merchants = Jessica::allJessica();
-    for (Jessica* merchant : merchants)
-        if (engine::Vector3::Distance(merchant->transform()->position(), here) < damageRange) merchant->OnHurt(nullptr, damage);
+    const std::vector<engine::Ref<Jessica>> merchants = Jessica::allJessica();
+    for (const engine::Ref<Jessica>& merchant : merchants)
+        if (merchant && engine::Vector3::Distance(merchant->transform()->position(), here) < damageRange)
+            merchant->OnHurt(nullptr, damage);
 }
 
 void FireBottleThrow::Update() {

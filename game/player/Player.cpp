@@ -51,7 +51,10 @@ engine::Vector3 Player::CenterPostion() const {
     return transform()->position() + (mover ? mover->center() : engine::Vector3{});
 }
 
-void Player::Awake() { Current() = engine::Ref<Player>(this); }
+void Player::Awake() {
+    Current() = engine::Ref<Player>(this);
+    InstallStoryCall();
+}
 
 void Player::Start() { Module::InteractionSource::Set({engine::Ref<engine::Camera>(evCamera()), cameraRoot}); }
 
@@ -63,15 +66,8 @@ void Player::OnDestroy() {
     if (Current().Id() == Id()) {
         Current().Reset();
         Module::InteractionSource::Reset();
+        RemoveStoryCall();
     }
-}
-
-void Player::RunLogical(const std::string& logical, Module::ITarget* sender, int32_t flag, const std::vector<std::string>& args) {
-    // "TimeLine" and "Flash" arrive with the player's cut-scenes; nothing else is the player's.
-    (void)logical;
-    (void)sender;
-    (void)flag;
-    (void)args;
 }
 
 }  // namespace Game

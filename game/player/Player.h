@@ -17,8 +17,9 @@
 // settings, the run tutorial.
 //
 // The class is split over Player.cpp (life, statics), PlayerStations.cpp (states),
-// PlayerMovement.cpp (movement and look), PlayerVitals.cpp (numbers, damage, hurts) and
-// PlayerDeath.cpp (burning, death, save entry).
+// PlayerMovement.cpp (movement and look), PlayerVitals.cpp (numbers, damage, hurts),
+// PlayerDeath.cpp (burning, death, save entry) and PlayerTimelines.cpp (story cut-scenes, the
+// player's designer logic).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -245,9 +246,15 @@ public:
     std::string localUid() const override { return "Player"; }
     std::string GetWriteDate() override;
 
-    // Designer logic aimed at the player (the cut-scene and teleport logics come with the
-    // cut-scenes); unknown logic does nothing.
+    // Designer logic aimed at the player: "TimeLine" (a story cut-scene by args[0]) and "Flash"
+    // (to the current node's flash point numbered args[0]; nothing when the node has none), each
+    // with at least one argument; unknown logic does nothing.
     void RunLogical(const std::string& logical, Module::ITarget* sender, int32_t flag, const std::vector<std::string>& args);
+    // The story cut-scene of `key` from the running cut-scene system: none, or one that cannot
+    // play now, runs `callback` at once; otherwise the player is held, placed on the scene's
+    // player point with the cut-scene body shown, and the end gives the hand back, then runs
+    // `callback` and removes Story. The player is held (inTimeline) from the call to the end.
+    void PlayStoryTimeline(const std::string& key, std::function<void()> callback);
 
     // The tuning, or a shared default one.
     const PlayerArgConfig& args() const;
@@ -303,6 +310,13 @@ private:
     void DeathAnimation();
     // The kill cut-scene of a monster; without a cut-scene system it plays the death animation.
     void PlayerDeathTimeline(Monster* monster);
+    // Turns the head's local rotation back to rest over 0.2 s of unscaled time.
+    void TurnHeadToRest();
+    // The level's "TimeLine" command plays through the current player (PlayerTimelines.cpp).
+    static void InstallStoryCall();
+    static void RemoveStoryCall();
+    // End of a story cut-scene.
+    void EndStoryTimeline(const std::function<void()>& callback);
 
     int32_t m_station = 0;
     int32_t m_removeDepth = 0;

@@ -93,18 +93,7 @@ void Player::DeathAnimation() {
     Module::UIController::Instance().SetCanPhysiceback(false);
     Module::AudioPlay::PlayOneShot(DeathAudio, transform()->position());
     AddStation(S::Death);
-    if (engine::Transform* head = cameraRoot.Get()) {
-        const engine::Ref<engine::Transform> ref(head);
-        const engine::Quaternion from = head->localRotation();
-        engine::Tweens::To([] { return 0.0f; },
-                           [ref, from](float t) {
-                               if (engine::Transform* h = ref.Get())
-                                   h->SetLocalRotation(engine::Quaternion::Slerp(from, engine::Quaternion::identity(), t));
-                           },
-                           1.0f, 0.2f)
-            .SetTarget(head)
-            .SetIgnoreTimeScale(true);
-    }
+    TurnHeadToRest();
     if (Weapon* weapon = currentWeapon.Get()) weapon->TakeBack();
     if (engine::Animator* body = timelineAnim.Get()) {
         body->gameObject()->SetActive(true);

@@ -2,7 +2,7 @@
 
 #include "engine/core/LayerMask.h"
 #include "framework/assets/AssetLoad.h"
-#include "game/level/Jessica.h"
+#include "game/progression/Jessica.h"
 #include "game/level/Shield.h"
 #include "game/monsters/IHurtObject.h"
 #include "game/player/BulletEntity.h"

@@ -233,11 +233,26 @@ TEST(TimelineAsset, ReadsItsFileAndRefusesMistakes) {
     EXPECT_EQ(asset->markers()[1].time, 13.0);
     EXPECT_EQ(asset->tracks()[0].name, "Player");
     for (const char* bad : {"[]", "{\"duration\": -1}", "{\"durration\": 3}", "{\"tracks\": [{\"nme\": \"x\"}]}",
-                            "{\"markers\": [{\"time\": \"1\"}]}", "{\"markers\": 3}", "not json"}) {
+                            "{\"markers\": [{\"time\": \"1\"}]}", "{\"markers\": 3}", "not json",
+                            "{\"markers\": [{\"value\": 1.5}]}", "{\"markers\": [{\"value\": 4294967296}]}",
+                            "{\"markers\": [{\"value\": \"1\"}]}"}) {
         error.clear();
         EXPECT_EQ(TimelineAsset::Read("x", bad, error), nullptr) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+}
+
+TEST(TimelineAsset, AMarkerCarriesAWholeNumberToItsHandlers) {
+    std::string error;
+    auto asset = TimelineAsset::Read("x", R"({"duration": 4, "markers": [{"time": 3, "signal": "Step", "value": 1},
+                                                                         {"time": 1, "signal": "Step", "value": -2},
+                                                                         {"time": 2, "signal": "Step"}]})",
+                                     error);
+    ASSERT_NE(asset, nullptr) << error;
+    ASSERT_EQ(asset->markers().size(), 3u);
+    EXPECT_EQ(asset->markers()[0].value, -2);
+    EXPECT_EQ(asset->markers()[1].value, 0) << "left out: 0";
+    EXPECT_EQ(asset->markers()[2].value, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "framework/core/LocalFileMgr.h"
 #include "framework/ui/TimelineController.h"
+#include "framework/ui/UIController.h"
 #include "framework/ui/UISceneTimeline.h"
 
 namespace Module {
@@ -33,11 +34,10 @@ protected:
         engine::Paths::SetPersistentData(dir);
         engine::Prefs::Reset();
         engine::Time::SetFixedDeltaTime(0);
-        TimelineController::SetBackKeyBlock([this](bool blocked) { blocks.push_back(blocked); });
+        UIController::Instance().SetCanPhysiceback(true);
     }
     void TearDown() override {
         world.reset();
-        TimelineController::SetBackKeyBlock(nullptr);
         engine::Prefs::Reset();
         engine::Paths::SetPersistentData(before);
         std::filesystem::remove_all(dir);
@@ -60,7 +60,9 @@ protected:
         menu->playable = director;
         menu->playerModel = model;
         menu->key = "UITimeline";
+        menu->startHide = false;  // the menu's scene stays shown from the start
     }
+    static bool BackKey() { return UIController::Instance().canPhysiceback(); }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / 0.5f + 0.5f); ++i) world->Step(0.5f);
     }
@@ -70,7 +72,6 @@ protected:
     PlayableDirector* director = nullptr;
     engine::SceneObject* model = nullptr;
     UISceneTimeline* menu = nullptr;
-    std::vector<bool> blocks;
 };
 
 TEST_F(UISceneTimelineTest, LoopsItsFirstSectionUntilTheIntroIsAskedFor) {
@@ -86,7 +87,7 @@ TEST_F(UISceneTimelineTest, LoopsItsFirstSectionUntilTheIntroIsAskedFor) {
     EXPECT_EQ(director->state(), engine::PlayState::Playing);
     EXPECT_TRUE(director->gameObject()->activeSelf());
     EXPECT_TRUE(model->activeSelf());  // before the first game the player model stands there
-    EXPECT_TRUE(blocks.empty());
+    EXPECT_TRUE(BackKey());
 }
 
 TEST_F(UISceneTimelineTest, PlayJumpsTo13Point3AndCompletesOnce) {
@@ -111,10 +112,9 @@ TEST_F(UISceneTimelineTest, PlayJumpsTo13Point3AndCompletesOnce) {
     Seconds(10.5f);
     EXPECT_GT(director->time(), 10.0);
     Seconds(10);
-    EXPECT_EQ(finished, 1);
-    // The menu's timeline does not block the back key (the base's Play is not run) but its
-    // completion lets it through.
-    EXPECT_EQ(blocks, (std::vector<bool>{false, false}));
+    EXPECT_EQ(finished, 1) << "a stop outside a play ends nothing";
+    // The menu's timeline does not block the back key (the base's Play is not run).
+    EXPECT_TRUE(BackKey());
 }
 
 TEST_F(UISceneTimelineTest, AJumpPastTheLoopMarkerNeverFiresIt) {
@@ -158,7 +158,7 @@ TEST_F(UISceneTimelineTest, TheBaseCollectsOutputsOnceBlocksTheBackKeyAndComplet
     asset->AddTrack("Late", "Animation");
     controller->Play(nullptr, nullptr, nullptr, {});
     EXPECT_EQ(controller->bindingDict.count("Late"), 0u);  // collected once
-    EXPECT_EQ(blocks, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(BackKey());
 
     int finished = 0;
     controller->onFinishEvent = [&] { ++finished; };
@@ -166,7 +166,7 @@ TEST_F(UISceneTimelineTest, TheBaseCollectsOutputsOnceBlocksTheBackKeyAndComplet
     world->Step(0.5f);
     world->Step(0.5f);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(blocks.back(), false);
+    EXPECT_TRUE(BackKey());
     EXPECT_FALSE(player->activeSelf());
     controller->OnComplete();  // a second completion has no callback left to run
     EXPECT_EQ(finished, 1);

@@ -56,7 +56,7 @@ public:
         ASSERT_TRUE(RunUntil([] { return !Module::UICommpont::isFreezed() && !Module::UIController::Instance().isBusy; }));
     }
 
-    // The slot that journals (the timeline system's place: empty in this build).
+    // The slot that journals (the timeline system's place; the journal takes it over).
     static constexpr size_t kJournalSlot = 9;
 
     // Enters the mission's run with a journalling system in kJournalSlot and runs frames until
