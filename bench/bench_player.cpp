@@ -80,11 +80,7 @@ protected:
 
 struct Room {
     Room() {
-        for (auto dir = BenchFolders::ProgramFolder(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-            if (std::filesystem::exists(dir / "content" / "Bundles")) {
-                engine::Assets::SetRoots({dir / "content" / "Bundles"});
-                break;
-            }
+        BenchFolders::UseRepositoryBundles();
         engine::PhysicsSettings::Load();
         engine::Time::SetFixedDeltaTime(0);
         world = std::make_unique<engine::World>();

@@ -99,8 +99,9 @@ public:
     bool ignorePause() const { return _ignorePause; }
     // Seconds of playback so far.
     float runTime() const { return _runTime; }
-    // The pool of the effect's asset (null under an inactive parent).
-    const std::shared_ptr<ObjectPool>& pool() const { return _pool; }
+    // The pool of the effect's asset while it exists (null under an inactive parent). Held
+    // weakly: a play waiting in its pool's queue must not keep that pool alive.
+    std::shared_ptr<ObjectPool> pool() const { return _pool.lock(); }
 
     // The playback began (after StartFirst).
     Delegate<> onStart;
@@ -126,7 +127,7 @@ private:
     bool _ignoreTimeScale = false;
     engine::Ref<EffectBase> effect;
     float _runTime = 0.0f;
-    std::shared_ptr<ObjectPool> _pool;
+    std::weak_ptr<ObjectPool> _pool;
     bool _ignorePause = false;
 };
 

@@ -61,6 +61,13 @@ void WeaponRifle::Attack() {
     Weapon::Attack();
 }
 
+void WeaponRifle::TakeBack() {
+    // The press belongs to the weapon in hand: drawn again, the gun waits for a new one.
+    fireBtnDown = false;
+    shotPending = false;
+    Weapon::TakeBack();
+}
+
 void WeaponRifle::Reload() {
     RefillChamber();
     Weapon::Reload();

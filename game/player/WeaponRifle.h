@@ -13,6 +13,7 @@ public:
     void AttackBtnUp() override;
     void Attack() override;
     void Reload() override;
+    void TakeBack() override;
     void Update() override;
 
 private:

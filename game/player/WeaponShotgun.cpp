@@ -68,6 +68,8 @@ void WeaponShotgun::ReloadBtnDown() {
 }
 
 void WeaponShotgun::Reload() {
+    // A shell event of a reload already ended (put away, cut in by a press) loads nothing.
+    if (reloadCount <= 0) return;
     PlayAudio(args().reloadAudio, transform()->position());
     BulletEntity* ammo = bullet();
     BulletChange(ammo ? ammo->Get(1) : 0);
@@ -86,7 +88,7 @@ void WeaponShotgun::OnReloadExit() { Remove(ShellReload); }
 
 void WeaponShotgun::TakeBack() {
     Weapon::TakeBack();
-    Remove(ShellReload);
+    EndReload();
 }
 
 }  // namespace Game

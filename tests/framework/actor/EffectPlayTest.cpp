@@ -241,6 +241,20 @@ TEST_F(EffectPlayTest, UnderAnInactiveParentNothingLoadsNoEventComesAndTheHandle
     EXPECT_TRUE(ObjectPool::poolDic().empty());
 }
 
+TEST_F(EffectPlayTest, PlaysQueuedInAPoolStillLoadingDoNotKeepThePoolAlive) {
+    std::vector<EffectPlayPtr> plays;
+    for (int i = 0; i < 3; ++i) plays.push_back(EffectPlay::Play("Timed", poolRoot->transform()));
+    std::weak_ptr<ObjectPool> pool = plays.back()->pool();
+    ASSERT_FALSE(pool.expired());
+    EXPECT_GT(pool.lock()->queuedCount(), 0u) << "the later plays wait for the first load";
+    plays.clear();
+    EffectPlay::ResetAll();
+    ObjectPool::Reset();
+    AssetLoad::Reset();
+    engine::Assets::Reset();
+    EXPECT_TRUE(pool.expired()) << "forgotten pools are freed with the requests they queued";
+}
+
 TEST_F(EffectPlayTest, AnEffectArrivingUnderAParentGoneInactiveShowsNothingAndReadsComplete) {
     engine::SceneObject* hand = world->CreateObject("Hand");
     auto play = EffectPlay::Play("Timed", hand->transform());

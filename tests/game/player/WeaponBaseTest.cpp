@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerWorld.h"
-#include "framework/actor/EffectPlay.h"
-#include "framework/assets/AssetLoad.h"
-#include "framework/assets/ObjectPool.h"
+#include "WeaponWorld.h"
 #include "framework/data/SaveTestFolder.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
@@ -46,13 +43,10 @@ public:
     using Weapon::ShotSpent;
 };
 
-class WeaponBaseTest : public Testing::PlayerWorld {
+class WeaponBaseTest : public Testing::WeaponWorld {
 protected:
-    static constexpr int32_t MonsterLayer = 11;
-
     void SetUp() override {
-        PlayerWorld::SetUp();
-        MakePlayer();
+        WeaponWorld::SetUp();
         engine::SceneObject* o = world->CreateObject("Probe", player->cameraRoot.Get());
         probe = o->AddComponent<ProbeWeapon>();
         probe->weaponID = 0;
@@ -61,15 +55,6 @@ protected:
         probe->weaponAttribute.recoilForce = 30;
         probe->showInterval = 0.25f;
         probe->maxBulletCount = 7;
-    }
-    void TearDown() override {
-        Steps(3);  // the impact effects asked for finish loading
-        Module::EventCenter::Reset();
-        world.reset();
-        Module::EffectPlay::ResetAll();
-        Module::ObjectPool::Reset();
-        Module::AssetLoad::Reset();
-        PlayerWorld::TearDown();
     }
     CountingPart* PartAhead(float hp) {
         engine::BoxCollider* box = Box("Part", {0, 1.72f, 6}, {2, 2, 1}, MonsterLayer);
