@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WeaponWorld.h"
-#include "game/level/Jessica.h"
+#include "game/progression/Jessica.h"
 #include "game/level/Shield.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/monsters/MonsterKinds.h"
