@@ -9,6 +9,7 @@
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/player/BulletCtrl.h"
+#include "game/progression/LimitRewardCtrl.h"
 
 namespace Game {
 
@@ -26,7 +27,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", nullptr},
         {"MapCtrl", nullptr},
-        {"LimitRewardCtrl", nullptr},
+        {"LimitRewardCtrl", [] { return std::make_unique<LimitRewardCtrl>(); }},
     }};
     return systems;
 }
