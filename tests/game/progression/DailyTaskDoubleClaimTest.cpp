@@ -6,6 +6,7 @@
 #include "../commerce/MoneyWorld.h"
 #include "framework/data/tables/ConfigProgressTables.h"
 #include "game/progression/DailyTask.h"
+#include "game/progression/ProgressionTestFolder.h"
 
 namespace Game {
 namespace {
@@ -17,18 +18,9 @@ protected:
     void SetUp() override {
         MoneyWorld::SetUp();
         RegisterDailyTaskKinds();
-        auto row = std::make_shared<Module::DailyTaskData>();
-        row->ID = 1;
-        row->field = "BulletCreator";
-        row->rate = "1";
-        row->taskComplete = "2";
-        row->rewardRate = "1";
-        row->reward = "20012";
-        row->rewardCount = "100";
-        row->getDes = "K";
         auto& rows = Module::DataMgr::Instance().GetSqlService<Module::DailyTaskData>().tableList();
         rows.clear();
-        rows.push_back(row);
+        rows.push_back(Testing::TaskRow(1, "BulletCreator"));
         DailyTask::RefreshNewTask(1, 0);
         ASSERT_EQ(DailyTask::dailyTask().size(), 1u);
         task = DailyTask::dailyTask()[0].get();
