@@ -10,6 +10,7 @@
 #include "game/level/TaskNode.h"
 #include "game/level/TimelineCtrl.h"
 #include "game/player/BulletCtrl.h"
+#include "game/progression/LimitRewardCtrl.h"
 
 namespace Game {
 
@@ -27,7 +28,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", [] { return std::make_unique<TimelineCtrl>(); }},
         {"MapCtrl", nullptr},
-        {"LimitRewardCtrl", nullptr},
+        {"LimitRewardCtrl", [] { return std::make_unique<LimitRewardCtrl>(); }},
     }};
     return systems;
 }

@@ -30,17 +30,7 @@ protected:
         ProgressionTestFolder::TearDown();
     }
     static std::shared_ptr<Module::DailyTaskData> Row(int32_t id, const std::string& field, int32_t mustShow = 0) {
-        auto row = std::make_shared<Module::DailyTaskData>();
-        row->ID = id;
-        row->field = field;
-        row->autoMustShow = mustShow;
-        row->rate = "1";
-        row->taskComplete = "2";
-        row->rewardRate = "1";
-        row->reward = "20012";
-        row->rewardCount = "100";
-        row->getDes = "K";
-        return row;
+        return Testing::TaskRow(id, field, mustShow);
     }
     // `mustShow` must-show rows first, then `others` rows, kinds BulletCreator.
     static void Rows(int mustShow, int others) {

@@ -17,6 +17,21 @@
 
 namespace Game::Testing {
 
+// A daily-task row of one difficulty (target 2) and one reward choice (100 cash).
+inline std::shared_ptr<Module::DailyTaskData> TaskRow(int32_t id, const std::string& field, int32_t mustShow = 0) {
+    auto row = std::make_shared<Module::DailyTaskData>();
+    row->ID = id;
+    row->field = field;
+    row->autoMustShow = mustShow;
+    row->rate = "1";
+    row->taskComplete = "2";
+    row->rewardRate = "1";
+    row->reward = "20012";
+    row->rewardCount = "100";
+    row->getDes = "K";
+    return row;
+}
+
 class ProgressionTestFolder : public Module::Testing::SaveTestFolder {
 protected:
     void SetUp() override {
