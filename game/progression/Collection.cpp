@@ -50,7 +50,11 @@ Collection::Collection(PropEntity* target) : m_target(target) {
 }
 
 Collection::~Collection() {
-    if (m_listening) m_target->onGetCollection.Remove(Module::Bind(this, &Collection::OnGetCollection));
+    if (!m_listening) return;
+    // A second start-up rebuilds the prop catalogue before the collection: the entity may be gone.
+    const auto& all = PropEntity::entityList();
+    if (std::any_of(all.begin(), all.end(), [this](const auto& e) { return e.get() == m_target; }))
+        m_target->onGetCollection.Remove(Module::Bind(this, &Collection::OnGetCollection));
 }
 
 void Collection::OnGetCollection(PropEntity* obj) {

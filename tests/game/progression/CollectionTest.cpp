@@ -70,5 +70,19 @@ TEST_F(CollectionTest, UnGetThenNewGetThenGetInsertsThenUpdatesItsRow) {
     EXPECT_EQ(Collection::IsValidCount(), 1);
 }
 
+// A second start-up rebuilds the prop catalogue before the collection: the old entries still
+// listening must not reach their freed entities when they go (asan reports it otherwise).
+TEST_F(CollectionTest, ACatalogueRebuiltFirstLeavesTheOldEntriesNothingToUnhook) {
+    Collection::Init(Process());
+    ASSERT_NE(Entry(20005), nullptr);
+    EXPECT_EQ(Entry(20005)->station(), CollectionStation::UnGet);
+    PropEntity::Build();
+    Collection::Init(Process());
+    Collection* relic = Entry(20005);
+    ASSERT_NE(relic, nullptr);
+    relic->target()->Unlock();
+    EXPECT_EQ(relic->station(), CollectionStation::NewGet);
+}
+
 }  // namespace
 }  // namespace Game
