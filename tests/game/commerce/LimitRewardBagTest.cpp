@@ -1,6 +1,7 @@
 // Limited offers: the kinds' triggers with the real player, the window and its countdown (also
 // while paused), the screen offers' open time and once-a-day rule across runs, the upgrade that
-// blocks the weapon offer until the screen is left, and the reward flow's result.
+// blocks the weapon offer until the screen is left, the ammunition offer's rules (the bag and the
+// owned weapons' ammunition inside a level run), and the reward flow's result.
 #include "game/commerce/CommonLimitRewardBag.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@
 #include "game/commerce/GiftRewardBag.h"
 #include "game/commerce/LifeRewardBag.h"
 #include "game/commerce/WeaponUpdateRewardBag.h"
+#include "game/level/BagPackCtrl.h"
 #include "game/level/EventKey.h"
+#include "game/level/LevelRunWorld.h"
+#include "game/player/BulletCtrl.h"
+#include "game/player/BulletEntity.h"
 #include "game/player/GameWeaponManager.h"
 #include "game/player/Player.h"
 #include "game/player/Weapon.h"
@@ -260,6 +265,59 @@ TEST_F(LimitRewardBagTest, TheAmmunitionOfferIsRuledOutWithoutAWeaponRig) {
     auto bag = Make<BulletRewardBag>(30009);
     bag->TryTrigger();
     EXPECT_FALSE(bag->isTrigger);
+}
+
+// The ammunition offer inside a run of the first mission, with a rig owning a pistol that has
+// nothing loaded.
+class BulletOfferRunTest : public Testing::LevelRunWorld {
+protected:
+    void SetUp() override {
+        LevelRunWorld::SetUp();
+        Booted();
+        ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
+        engine::SceneObject* rig = engine::World::Current()->CreateObject("Rig");
+        manager = rig->AddComponent<GameWeaponManager>();
+        manager->SetEnabled(false);
+        pistol = engine::World::Current()->CreateObject("Pistol", rig->transform())->AddComponent<Weapon>();
+        pistol->SetEnabled(false);
+        pistol->bulletType = BulletType::Pistol;
+        pistol->bulletCount = 0;
+        manager->ownWeapon.emplace_back(pistol);
+        bag = BattleController::GetCtrl<BagPackCtrl>();
+        ASSERT_NE(bag, nullptr);
+        ASSERT_NE(pistol->bullet(), nullptr);
+    }
+    static bool Arms() {
+        auto row = Module::DataMgr::Instance().GetSqlService<Module::AdsData>().WhereID(30009);
+        auto offer = std::make_shared<BulletRewardBag>(std::static_pointer_cast<Module::IapSqlData>(row));
+        offer->TryTrigger();
+        return offer->isTrigger;
+    }
+    static BulletEntity* Ammunition(BulletType type) { return BattleController::GetCtrl<BulletCtrl>()->GetBullet(type); }
+
+    GameWeaponManager* manager = nullptr;
+    Weapon* pistol = nullptr;
+    BagPackCtrl* bag = nullptr;
+};
+
+TEST_F(BulletOfferRunTest, AmmunitionOfAnotherWeaponInTheBagRulesTheOfferOut) {
+    ASSERT_TRUE(Arms()) << "an empty bag and an empty magazine";
+    BulletEntity* shells = Ammunition(BulletType::ShotGun);
+    ASSERT_NE(shells, pistol->bullet());
+    ASSERT_EQ(bag->PutToBag(shells, 2, 0, {}, PutBagFlag::None), 2);
+    EXPECT_EQ(pistol->bullet()->bagCount(), 0) << "none of the pistol's own";
+    EXPECT_FALSE(Arms());
+    bag->ConsumeItem(shells, 2);
+    EXPECT_TRUE(Arms()) << "the item used up";
+}
+
+TEST_F(BulletOfferRunTest, RoundsKeptForAnOwnedWeaponRuleTheOfferOut) {
+    ASSERT_TRUE(Arms());
+    ASSERT_EQ(bag->PutToBag(pistol->bullet(), 5, 0, {}, PutBagFlag::None), 5);
+    EXPECT_EQ(pistol->bullet()->bagCount(), 5);
+    EXPECT_FALSE(Arms());
+    pistol->bullet()->Get(5);
+    EXPECT_TRUE(Arms());
 }
 
 }  // namespace
