@@ -1,11 +1,13 @@
 // The monster's commands: moves and their arrival policy, the walk back, patrol points, alarm
-// and roar without animation, the cut-scene freeze and the idle variations.
+// and roar with and without animation, the cut-scene freeze and the idle variations.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "MonsterWorld.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/IdleStyle.h"
@@ -166,6 +168,33 @@ TEST_F(MonsterCommandsTest, AlarmAndRoarWithoutAnimationUndoTheirFlagAndRoarCall
     m->AddStation(S::Paralysis);
     EXPECT_FALSE(m->Roar([&] { ++calls; }));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MonsterCommandsTest, ARoarWithItsAnimationCallsBackAtTheAnimationsEndAndThenDropsTheFlag) {
+    MeleeCorpse* m = MakeMonster<MeleeCorpse>({10, 0, 5}, Level({S::None, BehaviorType::Idle, {}}, {}), [](MeleeCorpse& monster) {
+        engine::Animator* animator = monster.gameObject()->AddComponent<engine::Animator>();
+        animator->SetController(
+            engine::Assets::Load<engine::AnimatorController>("Assets/Bundles/Monster/MeleeCorpse/MeleeCorpse.controller"));
+        monster._animator = engine::Ref<engine::Animator>(animator);
+        monster.animationKey = {{"roar", "Melee_roar"}};
+        monster.behaviorTree.clear();
+    });
+    m->Born();
+    Steps(1);
+    m->AddStation(S::Paraller);
+    std::vector<bool> roaringWhenCalled;
+    ASSERT_TRUE(m->Roar([&] { roaringWhenCalled.push_back(m->ContainStation(S::Roar)); }));
+    EXPECT_TRUE(m->ContainStation(S::Roar));
+    EXPECT_FALSE(m->ContainStation(S::Paraller));
+    EXPECT_FALSE(m->Roar([&] { roaringWhenCalled.push_back(false); }));
+    Seconds(1.3f);
+    EXPECT_TRUE(roaringWhenCalled.empty());
+    EXPECT_TRUE(m->ContainStation(S::Roar));
+    Seconds(0.4f);
+    EXPECT_EQ(roaringWhenCalled, std::vector<bool>{true});
+    EXPECT_FALSE(m->ContainStation(S::Roar));
+    Seconds(1);
+    EXPECT_EQ(roaringWhenCalled.size(), 1u);
 }
 
 struct FreezeCase {

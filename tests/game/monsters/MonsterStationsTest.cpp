@@ -1,11 +1,17 @@
 // The monster's flags, fight states and the values derived from them; birth and its level.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "MonsterWorld.h"
 #include "engine/behaviour/TreeInstance.h"
 #include "framework/actor/AnimatorCtrl.h"
+#include "framework/actor/IActiveSkill.h"
+#include "framework/actor/Skill.h"
+#include "framework/actor/SkillCtrl.h"
+#include "framework/actor/SkillRegistry.h"
+#include "framework/actor/TimeAction.h"
 
 namespace Game::Testing {
 namespace {
@@ -70,16 +76,76 @@ TEST_F(MonsterStationsTest, RotateSpeedIsHalvedInNormalAndNoneWithoutMoving) {
     EXPECT_FLOAT_EQ(m->rotateSpeed(), 120);
 }
 
-TEST_F(MonsterStationsTest, StopDistanceIsTheAgentRadiusUnlessTimeLineOrResetToBorn) {
-    MeleeCorpse* m = MakeMonster({10, 0, 5});
+// A skill of one timed action: running for its first `seconds`.
+class TimedSkill : public Module::Skill, public Module::IActiveSkill {
+public:
+    float seconds = 1;
+
+    int32_t weight() const override { return 1; }
+    void OnLoadToOwner(Module::ISkillObject& owner) override {
+        Skill::OnLoadToOwner(owner);
+        PushAction(std::make_unique<Module::SkillAction::TimeAction>(seconds, owner));
+    }
+};
+
+// A corpse whose running skill wants to stop 1.8 units short.
+class ReachingCorpse : public MeleeCorpse {
+protected:
+    float ActiveSkillStopDistance(Module::IActiveSkill&) const override { return 1.8f; }
+};
+
+struct StopCase {
+    const char* name;
+    bool reaching;  // the kind answering for its running skill
+    bool release;   // a skill running
+    MonsterStation flag;
+    float seconds;  // simulated before asking
+    float expected;
+};
+
+class StopDistanceTest : public MonsterWorld, public ::testing::WithParamInterface<StopCase> {
+public:
+    void SetUp() override {
+        MonsterWorld::SetUp();
+        Module::SkillRegistry::Reset();
+        Module::SkillRegistry::Register<TimedSkill>("TimedSkill").Field("seconds", &TimedSkill::seconds);
+    }
+    void TearDown() override {
+        MonsterWorld::TearDown();
+        Module::SkillRegistry::Reset();
+    }
+};
+
+TEST_P(StopDistanceTest, ARunningSkillFirstThenZeroUnderTimeLineOrResetToBornThenTheRadius) {
+    const StopCase& c = GetParam();
+    MonsterLeveEditor level = Level();
+    auto skill = std::make_shared<TimedSkill>();
+    skill->seconds = 1;
+    level.skills = {skill};
+    MeleeCorpse* m = c.reaching ? MakeMonster<ReachingCorpse>({10, 0, 5}, level) : MakeMonster({10, 0, 5}, level);
     m->Born();
     m->_navmesh->radius = 0.6f;
-    EXPECT_FLOAT_EQ(m->stopMoveDistance(), 0.6f);
-    m->AddStation(S::TimeLine);
-    EXPECT_FLOAT_EQ(m->stopMoveDistance(), 0);
-    m->SwitchStation(S::ResetToBorn);
-    EXPECT_FLOAT_EQ(m->stopMoveDistance(), 0);
+    if (c.release) {
+        m->SwitchFightState(FightState::Fight);
+        ASSERT_NE(m->skillCtrl()->TryRelease([](bool) {}), nullptr);
+    }
+    m->AddStation(c.flag);
+    Seconds(c.seconds);
+    EXPECT_EQ(m->skillCtrl()->isBusy(), c.release && c.seconds < 1);
+    EXPECT_FLOAT_EQ(m->stopMoveDistance(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MonsterStopDistance, StopDistanceTest,
+    ::testing::Values(StopCase{"Radius", true, false, S::None, 0, 0.6f}, StopCase{"TimeLine", true, false, S::TimeLine, 0, 0},
+                      StopCase{"ResetToBorn", true, false, S::ResetToBorn, 0, 0},
+                      StopCase{"SkillOverRadius", true, true, S::None, 0, 1.8f},
+                      StopCase{"SkillOverTimeLine", true, true, S::TimeLine, 0, 1.8f},
+                      StopCase{"SkillOverResetToBorn", true, true, S::ResetToBorn, 0.5f, 1.8f},
+                      StopCase{"PlainKindSkillIsZero", false, true, S::None, 0, 0},
+                      StopCase{"EndedSkillGivesTheRadius", true, true, S::None, 1.5f, 0.6f},
+                      StopCase{"EndedSkillUnderResetToBorn", true, true, S::ResetToBorn, 1.5f, 0}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 struct PredicateCase {
     const char* name;
