@@ -15,7 +15,7 @@
 namespace Game {
 
 const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainProcedure::Systems() {
-    // Each system's issue puts its maker here.
+    // Each system puts its maker here as it is built; an empty place stays a plain BattleSystem.
     static const std::array<SystemSlot, SystemCount> systems = {{
         {"SceneCtrl", [] { return std::make_unique<SceneCtrl>(); }},
         {"MonsterCtrl", nullptr},
