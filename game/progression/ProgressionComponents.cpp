@@ -1,12 +1,14 @@
 #include "game/progression/ProgressionComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/ui/UIFrameworkComponents.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/CollectionItem.h"
 #include "game/progression/CollectionPlane.h"
 #include "game/progression/CollectionPropShow.h"
 #include "game/progression/CollectionSkinItem.h"
 #include "game/progression/DailyTask.h"
+#include "game/progression/RelicInfo.h"
 
 namespace Game {
 
@@ -33,6 +35,13 @@ void RegisterProgressionComponents() {
         .Field("propName", &CollectionPropShow::propName)
         .Field("skinItemRoot", &CollectionPropShow::skinItemRoot)
         .Field("itemGrid", &CollectionPropShow::itemGrid);
+    Module::RegisterViewFields<RelicInfo>("RelicInfo")
+        .Field("icon", &RelicInfo::icon)
+        .Field("rewardIcon", &RelicInfo::rewardIcon)
+        .Field("iconText", &RelicInfo::iconText)
+        .Field("cost", &RelicInfo::cost)
+        .Field("ok", &RelicInfo::ok)
+        .Field("canv", &RelicInfo::canv);
 }
 
 }  // namespace Game

@@ -27,13 +27,14 @@ public:
 
     // Binds ok to OnOk.
     void OnChildStart() override;
-    // Argument 0 is the relic (a Treasure*): its "Normal" icon and "Title" text, its currency's
+    // Argument 0 is the relic: its entity's "Normal" icon and "Title" text, its currency's
     // "MiniIcon" and the amount paid; anything else is logged and shows nothing.
     void Refresh(const Module::UIArgs& args) override;
     // Leaves the window (the exit hook without arguments).
     void OnOk();
 
-    // The relic of an open argument, or null.
+    // The relic of an open argument (a reward pointer to a Treasure, as the relic passes itself,
+    // an engine::Ref<Treasure> or a Treasure*), or null.
     static Treasure* RelicOf(const Module::UIArgs& args);
 
 private:
