@@ -17,6 +17,25 @@ namespace {
 
 constexpr int32_t WeaponType = 3;  // the collection kind of weapons
 
+// Cells take their skin's place whatever the order they arrive in: cell i goes right after the
+// nearest arrived cell of a lower skin, else right before the nearest of a higher one (the grid
+// also holds other weapons' cells, so positions are relative to the weapon's own cells).
+void PlaceAmong(const std::vector<CollectionSkinItem*>& list, size_t i) {
+    engine::Transform* cell = list[i]->transform();
+    for (size_t k = i; k-- > 0;) {
+        if (!list[k]) continue;
+        const int32_t after = list[k]->transform()->GetSiblingIndex();
+        cell->SetSiblingIndex(cell->GetSiblingIndex() > after ? after + 1 : after);
+        return;
+    }
+    for (size_t k = i + 1; k < list.size(); ++k) {
+        if (!list[k]) continue;
+        const int32_t before = list[k]->transform()->GetSiblingIndex();
+        cell->SetSiblingIndex(cell->GetSiblingIndex() < before ? before - 1 : before);
+        return;
+    }
+}
+
 }  // namespace
 
 void CollectionPropShow::AddWeaponSkin(PropEntity* collection) {
@@ -47,10 +66,7 @@ void CollectionPropShow::AddWeaponSkin(PropEntity* collection) {
                 std::vector<CollectionSkinItem*>& list = show->weaponSkinDic[key];
                 if (list.size() <= i) list.resize(i + 1, nullptr);
                 list[i] = cell;
-                // Cells take their skin's place whatever the order they arrive in.
-                int32_t before = 0;
-                for (size_t k = 0; k < i; ++k) before += list[k] ? 1 : 0;
-                cell->transform()->SetSiblingIndex(before);
+                PlaceAmong(list, i);
                 if (show->dicKey == key) {
                     cell->Refesh();
                     cell->gameObject()->SetActive(true);
