@@ -64,17 +64,14 @@ Module::Damage HealthOnly(const Module::Damage& damage) {
 
 Module::Damage Monster::OnHurt(Module::ITarget* attacker, Module::Damage damage) {
     if (!canHurt() || !(damage.hpDamage.damage > 0)) return {};
-    if (damage.hpDamage.damage >= _hp) {
-        _hp = 0;
-        OnDead(attacker, DeadType::Shot, damage);
-    } else {
-        _hp -= damage.hpDamage.damage;
-    }
+    const bool kills = damage.hpDamage.damage >= _hp;
+    _hp = kills ? 0 : _hp - damage.hpDamage.damage;
     if (!MonsterNarration::onLine().Empty()) {
         const auto* part = dynamic_cast<const MonsterPart*>(attacker);
         MonsterNarration::Line("monster {0}: hit {1} {2}, health {3}", logName(),
                                part ? Module::EnumToString(part->partType()) : std::string("none"), damage.hpDamage.damage, _hp);
     }
+    if (kills) OnDead(attacker, DeadType::Shot, damage);
     return damage;
 }
 

@@ -16,10 +16,12 @@
 #include "framework/actor/AgentAudio.h"
 #include "framework/actor/AgentSensor.h"
 #include "framework/actor/AnimatorCtrl.h"
+#include "framework/actor/EffectBase.h"
 #include "framework/audio/Audio.h"
 #include "framework/core/Channel.h"
 #include "framework/data/LocalSave.h"
 #include "framework/data/LocalSaveFile.h"
+#include "framework/data/tables/AudioData.h"
 #include "game/monsters/MonsterComponents.h"
 #include "game/monsters/MonsterNarration.h"
 #include "game/monsters/MonsterPart.h"
@@ -41,6 +43,7 @@ public:
         Module::AgentAudio::RegisterComponents();
         Module::AgentSensor::RegisterComponents();
         Module::AnimatorCtrl::RegisterComponents();
+        Module::EffectBase::RegisterComponents();
         RegisterMonsterComponents();
         row = table->tableList().front();
         row->counter = 100;
@@ -55,6 +58,16 @@ public:
         paralysis->name = "Paralysis";
         paralysis->totalTime = 3;
         buffs->tableList().push_back(paralysis);
+        auto sounds = Module::SqlConnection::Open(folder.path() / "audio.db",
+                                                  Module::SqlOpenFlag::ReadWrite | Module::SqlOpenFlag::Create, "test");
+        auto& audio = Module::SqlData::InitSqlData<Module::AudioData>(
+            "audio.db", Module::SqlOpenFlag::ReadWrite | Module::SqlOpenFlag::Create, sounds);
+        for (const char* name : {"head_boom", "enemy_electric"}) {
+            auto sound = std::make_shared<Module::AudioData>();
+            sound->name = name;
+            sound->path = std::string("Audio/") + name + ".clip";
+            audio.tableList().push_back(sound);
+        }
         // The level save file, in a folder of the test's own.
         engine::Paths::SetPersistentData(folder.path() / "persistent");
         std::filesystem::create_directories(folder.path() / "persistent");
@@ -99,6 +112,13 @@ public:
     static std::string Playing(Monster& m, int32_t layer) {
         const auto* anim = m.animatorCtrl();
         return anim ? anim->GetPlayingName(layer) : std::string();
+    }
+
+    // Whether a sound of that name was asked for and is still held.
+    static bool Sounded(const std::string& name) {
+        for (const auto& play : Module::AudioPlay::allPlay())
+            if (play && play->info() && play->info()->name == name) return true;
+        return false;
     }
 
     std::shared_ptr<Module::MonsterData> row;
