@@ -1,0 +1,8 @@
+#pragma once
+// The stored-tree bindings of the game's screens: "MainUI", "MainUILevel", "NewDifficulty",
+// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "RewardUI", "UIMoney".
+namespace Game {
+
+void RegisterScreenComponents();
+
+}  // namespace Game
