@@ -25,10 +25,10 @@
 #include "game/level/BattleController.h"
 #include "game/level/BattleProcedure.h"
 #include "game/level/Mission.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
 #include "game/progression/DailyTask.h"
-#include "game/screens/MainUISeams.h"
 #include "game/screens/WebPage.h"
 
 namespace Game {
@@ -152,7 +152,8 @@ void MainUI::OnContinue() {
 }
 
 void MainUI::ClickNewGame() {
-    const std::function<bool()>& first = MainUISeams::firstGame();
+    // The entry's first-game flag; a process whose entry has not said otherwise is fresh.
+    const std::function<bool()>& first = PlayerCtrl::entry().firstGame;
     const bool firstGame = first ? first() : true;
     if (!firstGame || Module::LocalFileMgr::ContainKey(IntroSeenKey)) {
         SetActive(levelPanel, true);

@@ -1,7 +1,6 @@
 #pragma once
 // The figures of the running level that the result screens show: the play time, the shots
-// fired, the player's deaths and the monsters killed in this run. The run's battle systems fill
-// the counters they own through the setters; without them a count reads 0.
+// fired, the player's deaths and the monsters killed in this run; 0 outside a run.
 #include <cstdint>
 #include <functional>
 
@@ -9,27 +8,17 @@ namespace Game {
 
 class ResultFigures {
 public:
-    // Seconds of play of the running level (0 outside a run).
     static float gameTime();
-    static int32_t fireCount() { return Read(fireSource()); }
-    static int32_t deathCount() { return Read(deathSource()); }
-    static int32_t killCount() { return Read(killSource()); }
+    static int32_t fireCount();
+    static int32_t deathCount();
+    static int32_t killCount() { return killSource() ? killSource()() : 0; }
 
-    static std::function<int32_t()>& fireSource() {
-        static std::function<int32_t()> source;
-        return source;
-    }
-    static std::function<int32_t()>& deathSource() {
-        static std::function<int32_t()> source;
-        return source;
-    }
+    // The monsters killed in this run, answered by the monsters' battle system once it counts
+    // them (0 until then).
     static std::function<int32_t()>& killSource() {
         static std::function<int32_t()> source;
         return source;
     }
-
-private:
-    static int32_t Read(const std::function<int32_t()>& source) { return source ? source() : 0; }
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "game/level/BattleController.h"
 #include "game/level/BattleProcedure.h"
 #include "game/level/Mission.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/screens/ResultFigures.h"
 
 namespace Game {
@@ -17,6 +18,16 @@ namespace Game {
 float ResultFigures::gameTime() {
     const BattleProcedure* procedure = BattleController::HasInstance() ? BattleController::Instance().ctrlProcedure() : nullptr;
     return procedure ? procedure->gameTime : 0.0f;
+}
+
+int32_t ResultFigures::fireCount() {
+    const PlayerCtrl* player = PlayerCtrl::Current();
+    return player ? player->fireCount : 0;
+}
+
+int32_t ResultFigures::deathCount() {
+    const PlayerCtrl* player = PlayerCtrl::Current();
+    return player ? player->deathCount : 0;
 }
 
 void ResultUIBase::OnChildStart() {

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
+#include "game/screens/MapUI.h"
+#include "game/screens/MapUIDoor.h"
 #include "game/screens/NewDifficulty.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/RewardUI.h"
@@ -29,6 +32,21 @@ struct FieldReader<Game::MainUILevel::LevelItem> {
                Member(v, "unlockBtn", c, out.unlockBtn) && Member(v, "lockTipBtn", c, out.lockTipBtn) &&
                Member(v, "missionID", c, out.missionID) && Member(v, "selectObj", c, out.selectObj) && Member(v, "des", c, out.des) &&
                Member(v, "time", c, out.time) && Member(v, "lockIcons", c, out.lockIcons) && Member(v, "levelIcon", c, out.levelIcon);
+    }
+};
+
+// One area of the map screen: its references, relative to the screen's object.
+template <>
+struct FieldReader<Game::MapUI::UIMapCofig> {
+    template <class M>
+    static bool Member(const Json& v, const char* key, const FieldContext& c, M& out) {
+        const auto it = v.find(key);
+        return it == v.end() || FieldReader<M>::Read(*it, c, out);
+    }
+    static bool Read(const Json& v, const FieldContext& c, Game::MapUI::UIMapCofig& out) {
+        if (!v.is_object()) return false;
+        return Member(v, "index", c, out.index) && Member(v, "mapName", c, out.mapName) && Member(v, "maskImage", c, out.maskImage) &&
+               Member(v, "mapRoot", c, out.mapRoot) && Member(v, "doors", c, out.doors);
     }
 };
 
@@ -114,6 +132,17 @@ void RegisterScreenComponents() {
         .Field("rewardDes", &RewardUI::rewardDes)
         .Field("ok", &RewardUI::ok)
         .Field("canvas", &RewardUI::canvas);
+    Module::RegisterViewFields<MapUI>("MapUI")
+        .Field("backBtn", &MapUI::backBtn)
+        .Field("mapName", &MapUI::mapName)
+        .Field("progress", &MapUI::progress)
+        .Field("playerPos", &MapUI::playerPos)
+        .Field("rectSize", &MapUI::rectSize)
+        .Setter("blurMat", [](MapUI& v, const engine::Json& j, const engine::FieldContext& c) {
+            return engine::ReadAssetField(v.blurMat, j, c, "material");
+        })
+        .Field("mapCofigs", &MapUI::mapCofigs);
+    engine::ComponentRegistry::Register<MapUIDoor>("MapUIDoor").Field("mapID", &MapUIDoor::mapID);
     engine::ComponentRegistry::Register<UIMoney>("UIMoney")
         .Field("plusBtn", &UIMoney::plusBtn)
         .Field("moneyCount", &UIMoney::moneyCount)

@@ -1,6 +1,6 @@
 #pragma once
 // The stored-tree bindings of the game's screens: "MainUI", "MainUILevel", "NewDifficulty",
-// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "RewardUI", "UIMoney".
+// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "MapUI", "MapUIDoor", "RewardUI", "UIMoney".
 namespace Game {
 
 void RegisterScreenComponents();

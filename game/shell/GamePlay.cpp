@@ -39,7 +39,6 @@
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
 #include "game/progression/DailyTask.h"
-#include "game/screens/MainUISeams.h"
 
 namespace Game {
 namespace {
@@ -100,7 +99,6 @@ void GamePlay::Awake() {
     GMUI = false;
     engine::Ref<GamePlay> entry(this);
     BagPackCtrl::developerMode() = [entry] { return entry && entry->GMUI; };
-    MainUISeams::firstGame() = [entry] { return !entry || entry->firstGame; };
     ApplyConfig();
     InstallGateHooks();
 }
