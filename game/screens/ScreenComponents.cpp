@@ -1,15 +1,18 @@
 #include "game/screens/ScreenComponents.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Material.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
 #include "game/screens/MapUIDoor.h"
 #include "game/screens/NewDifficulty.h"
+#include "game/screens/PropBoxUI.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/RewardUI.h"
 #include "game/screens/SaveAndGiftUI.h"
@@ -17,15 +20,20 @@
 #include "game/screens/UIMoney.h"
 
 namespace engine {
+namespace {
+
+// A member of a layout record: absent keeps the default.
+template <class M>
+bool Member(const Json& v, const char* key, const FieldContext& c, M& out) {
+    const auto it = v.find(key);
+    return it == v.end() || FieldReader<M>::Read(*it, c, out);
+}
+
+}  // namespace
 
 // One level item of the level list: its references, relative to the list's object.
 template <>
 struct FieldReader<Game::MainUILevel::LevelItem> {
-    template <class M>
-    static bool Member(const Json& v, const char* key, const FieldContext& c, M& out) {
-        const auto it = v.find(key);
-        return it == v.end() || FieldReader<M>::Read(*it, c, out);
-    }
     static bool Read(const Json& v, const FieldContext& c, Game::MainUILevel::LevelItem& out) {
         if (!v.is_object()) return false;
         return Member(v, "btn", c, out.btn) && Member(v, "startBtn", c, out.startBtn) && Member(v, "rankBtn", c, out.rankBtn) &&
@@ -38,15 +46,18 @@ struct FieldReader<Game::MainUILevel::LevelItem> {
 // One area of the map screen: its references, relative to the screen's object.
 template <>
 struct FieldReader<Game::MapUI::UIMapCofig> {
-    template <class M>
-    static bool Member(const Json& v, const char* key, const FieldContext& c, M& out) {
-        const auto it = v.find(key);
-        return it == v.end() || FieldReader<M>::Read(*it, c, out);
-    }
     static bool Read(const Json& v, const FieldContext& c, Game::MapUI::UIMapCofig& out) {
         if (!v.is_object()) return false;
         return Member(v, "index", c, out.index) && Member(v, "mapName", c, out.mapName) && Member(v, "maskImage", c, out.maskImage) &&
                Member(v, "mapRoot", c, out.mapRoot) && Member(v, "doors", c, out.doors);
+    }
+};
+
+// One currency's object of the supply box.
+template <>
+struct FieldReader<Game::PropBoxUI::MoneyGameo> {
+    static bool Read(const Json& v, const FieldContext& c, Game::PropBoxUI::MoneyGameo& out) {
+        return v.is_object() && Member(v, "monty", c, out.monty) && Member(v, "go", c, out.go);
     }
 };
 
@@ -139,10 +150,20 @@ void RegisterScreenComponents() {
         .Field("playerPos", &MapUI::playerPos)
         .Field("rectSize", &MapUI::rectSize)
         .Setter("blurMat", [](MapUI& v, const engine::Json& j, const engine::FieldContext& c) {
-            return engine::ReadAssetField(v.blurMat, j, c, "material");
+            std::shared_ptr<engine::MaterialAsset> asset;
+            if (!engine::ReadAssetField(asset, j, c, "material")) return false;
+            // The material holds its asset, as a renderer's materials do.
+            v.blurMat = asset ? std::shared_ptr<engine::Material>(asset, asset->material().get()) : nullptr;
+            return true;
         })
         .Field("mapCofigs", &MapUI::mapCofigs);
     engine::ComponentRegistry::Register<MapUIDoor>("MapUIDoor").Field("mapID", &MapUIDoor::mapID);
+    Module::RegisterViewFields<PropBoxUI>("PropBoxUI")
+        .Field("danbei", &PropBoxUI::danbei)
+        .Field("duobei", &PropBoxUI::duobei)
+        .Field("rewardIcon", &PropBoxUI::rewardIcon)
+        .Field("go", &PropBoxUI::go)
+        .Field("rewardCount", &PropBoxUI::rewardCount);
     engine::ComponentRegistry::Register<UIMoney>("UIMoney")
         .Field("plusBtn", &UIMoney::plusBtn)
         .Field("moneyCount", &UIMoney::moneyCount)

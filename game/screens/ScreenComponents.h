@@ -1,6 +1,7 @@
 #pragma once
 // The stored-tree bindings of the game's screens: "MainUI", "MainUILevel", "NewDifficulty",
-// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "MapUI", "MapUIDoor", "RewardUI", "UIMoney".
+// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "MapUI", "MapUIDoor", "PropBoxUI",
+// "RewardUI", "UIMoney".
 namespace Game {
 
 void RegisterScreenComponents();
