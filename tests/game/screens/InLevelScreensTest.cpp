@@ -2,13 +2,18 @@
 // continuation, the hub's gating, and the map screen's marker, percentage and door markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "MenuWorld.h"
 #include "engine/core/Graphics.h"
 #include "framework/assets/Language.h"
+#include "framework/core/LocalFileMgr.h"
+#include "framework/data/LocalSave.h"
 #include "framework/core/StringFormat.h"
 #include "game/level/BattleProcedure.h"
 #include "game/level/MapCtrl.h"
@@ -20,6 +25,7 @@
 #include "game/screens/MapUI.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/SaveAndGiftUI.h"
+#include "game/screens/SettingUIBase.h"
 #include "game/screens/TutorialState.h"
 
 namespace Game {
@@ -87,6 +93,38 @@ TEST_F(InLevelScreensTest, TheHubGatesTheWeaponButtonByOwnedWeaponsAndTheAmmunit
     hub->Refresh({});
     EXPECT_TRUE(hub->weaponBtn.Get()->IsInteractable());
     EXPECT_FALSE(hub->bulletBtn.Get()->IsInteractable());
+}
+
+TEST_F(InLevelScreensTest, SaveAndExitAsksFirstThenSavesLeavesAndTheMenuOffersToContinue) {
+    Module::LocalFileMgr::SetInt(MainUI::IntroSeenKey, 1);
+    InLevel();
+    OpenWindow(BattleSettingUI::WindowName);
+    auto* settings = View<BattleSettingUI>(BattleSettingUI::WindowName);
+    ASSERT_NE(settings, nullptr);
+    settings->OnUISetting();
+    const auto& queued = Module::UIController::Instance().readyOpenWindow();
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back().ui->winName(), SettingUIBase::LayoutEditor);
+    EXPECT_EQ(std::any_cast<std::string>(queued.back().args.at(0)), "半透");
+    Idle();
+
+    const std::string exit = "UIRoot/Canvas/Windows/BattleSettingUI/Panel/exitBtn";
+    Tap(exit);
+    EXPECT_EQ(BoxContent(), Module::Language::GetContent("712"));
+    Tap(std::string(Box) + "Buttons/Button1");  // 703: still in the level
+    EXPECT_FALSE(Module::CommonPopup::isPopup);
+    ASSERT_NE(procedure(), nullptr);
+    EXPECT_FALSE(BattleController::Instance().isLeaving());
+    Tap(exit);
+    Tap(std::string(Box) + "Buttons/Button0");  // 713
+    ASSERT_TRUE(RunUntil([this] { return !procedure(); }, 300));
+    EXPECT_TRUE(std::filesystem::exists(root / "SaveData"));
+    ASSERT_TRUE(RunUntil([] { return View() && Shown(std::string(Menu) + "mainPanel/continueBtn"); }, 300));
+    Idle();
+    journal.clear();
+    Tap(std::string(Menu) + "mainPanel/continueBtn");
+    ASSERT_TRUE(RunUntil([this] { return procedure() && procedure()->isStartFight; }));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "StartBattle FromSave"), journal.end());
 }
 
 TEST(MapUIPercentTest, TakenSharesRoundToTheNearestWholePercentHalvesToEven) {
