@@ -29,6 +29,7 @@
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
 #include "game/progression/DailyTask.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/screens/WebPage.h"
 
 namespace Game {
@@ -45,16 +46,6 @@ void Show(const engine::Ref<UIBtnBase>& button, bool active) {
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-template <class F>
-void Wire(const engine::Ref<UIBtnBase>& button, MainUI* view, F handler) {
-    UIBtnBase* b = button.Get();
-    if (!b) return;
-    const engine::Ref<MainUI> self(view);
-    b->AddListener([self, handler] {
-        if (MainUI* v = self.Get()) (v->*handler)();
-    });
 }
 
 // A red-dot target list over entries the registries own.
@@ -77,28 +68,28 @@ MainUI::MainUI() { url = WebPage::Address(WebPageSetting).value_or(""); }
 
 void MainUI::OnChildStart() {
     UIViewBase::OnChildStart();
-    Wire(continueBtn, this, &MainUI::OnContinue);
-    Wire(newgameBtn, this, &MainUI::ClickNewGame);
-    Wire(setBtn, this, &MainUI::OnClickSetBtn);
-    Wire(otherBtn, this, &MainUI::OpenOtherPanel);
-    Wire(levelBackBtn, this, &MainUI::BackBtn);
-    Wire(collectionBtn, this, &MainUI::OpenCollection);
-    Wire(storebtn, this, &MainUI::OpenStore);
-    Wire(dailyTaskBtn, this, &MainUI::OpenDailyTask);
-    Wire(achieveBtn, this, &MainUI::OpenAchievement);
+    WireClick(continueBtn, this, &MainUI::OnContinue);
+    WireClick(newgameBtn, this, &MainUI::ClickNewGame);
+    WireClick(setBtn, this, &MainUI::OnClickSetBtn);
+    WireClick(otherBtn, this, &MainUI::OpenOtherPanel);
+    WireClick(levelBackBtn, this, &MainUI::BackBtn);
+    WireClick(collectionBtn, this, &MainUI::OpenCollection);
+    WireClick(storebtn, this, &MainUI::OpenStore);
+    WireClick(dailyTaskBtn, this, &MainUI::OpenDailyTask);
+    WireClick(achieveBtn, this, &MainUI::OpenAchievement);
     if (Module::Channel::isChina()) {
         Show(ageTipBtn, true);
         Show(clearData, true);
-        Wire(ageTipBtn, this, &MainUI::OnAgeTipBtn);
-        Wire(clearData, this, &MainUI::OnClearData);
+        WireClick(ageTipBtn, this, &MainUI::OnAgeTipBtn);
+        WireClick(clearData, this, &MainUI::OnClearData);
         if (Module::Channel::channel() == Module::ChannelType::Oppo) {
             SetActive(qqLabel, true);
             Show(moreGameBtn, true);
-            Wire(moreGameBtn, this, &MainUI::OpenMoreGame);
+            WireClick(moreGameBtn, this, &MainUI::OpenMoreGame);
         }
     }
     Show(iosMoreGame, Module::Channel::channel() == Module::ChannelType::AppStoreCN);
-    Wire(iosMoreGame, this, &MainUI::IosMoreGame);
+    WireClick(iosMoreGame, this, &MainUI::IosMoreGame);
     const engine::Ref<MainUI> self(this);
     for (size_t i = 0; i < rankBtn.size(); ++i) {
         if (UIBtnBase* b = rankBtn[i].Get()) b->AddListener([self, i] {

@@ -15,6 +15,7 @@
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 #include "game/player/Player.h"
+#include "game/screens/ScreenButtons.h"
 
 namespace Game {
 
@@ -33,10 +34,7 @@ int32_t MapUI::Percent(float share) {
 void MapUI::OnChildStart() {
     UIViewBase::OnChildStart();
     renderBuffer = std::make_shared<engine::RenderTexture>("MapUI", BufferWidth, BufferHeight, 0);
-    const engine::Ref<MapUI> self(this);
-    if (Module::UIBtnBase* b = backBtn.Get()) b->AddListener([self] {
-        if (MapUI* v = self.Get()) v->OnBack();
-    });
+    WireClick(backBtn, this, &MapUI::OnBack);
 }
 
 void MapUI::Refresh(const Module::UIArgs& args) {

@@ -11,18 +11,14 @@
 #include "game/commerce/IapBag.h"
 #include "game/commerce/IapResult.h"
 #include "game/level/Mission.h"
+#include "game/screens/ScreenButtons.h"
 
 namespace Game {
 
 void NewDifficulty::OnChildStart() {
     UIViewBase::OnChildStart();
-    const engine::Ref<NewDifficulty> self(this);
-    if (Module::UIBtnBase* b = button.Get()) b->AddListener([self] {
-        if (NewDifficulty* v = self.Get()) v->OnOk();
-    });
-    if (Module::UIBtnBase* b = back.Get()) b->AddListener([self] {
-        if (NewDifficulty* v = self.Get()) v->OnBack();
-    });
+    WireClick(button, this, &NewDifficulty::OnOk);
+    WireClick(back, this, &NewDifficulty::OnBack);
     if (engine::Transform* t = content.Get()) t->SetLocalScale(Module::Tools::GetScreenScale(engine::Screen::width(), engine::Screen::height()));
     if (engine::SceneObject* o = adsTextObj.Get()) o->SetActive(Module::Channel::isChina());
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/data/DataMgr.h"
 #include "framework/core/ExtendUtil.h"
+#include "framework/data/DataMgr.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UISequence.h"
 #include "game/commerce/Commercialize.h"
@@ -15,18 +15,14 @@
 #include "game/level/PropBox.h"
 #include "game/level/PropsCreator.h"
 #include "game/screens/RewardUI.h"
+#include "game/screens/ScreenButtons.h"
 
 namespace Game {
 
 void PropBoxUI::OnChildStart() {
     UIViewBase::OnChildStart();
-    const engine::Ref<PropBoxUI> self(this);
-    if (Module::UIBtnBase* b = danbei.Get()) b->AddListener([self] {
-        if (PropBoxUI* v = self.Get()) v->OnDanbei();
-    });
-    if (Module::UIBtnBase* b = duobei.Get()) b->AddListener([self] {
-        if (PropBoxUI* v = self.Get()) v->OnDuobei();
-    });
+    WireClick(danbei, this, &PropBoxUI::OnDanbei);
+    WireClick(duobei, this, &PropBoxUI::OnDuobei);
 }
 
 void PropBoxUI::Refresh(const Module::UIArgs& args) {

@@ -12,6 +12,7 @@
 #include "game/level/Mission.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/screens/ResultFigures.h"
+#include "game/screens/ScreenButtons.h"
 
 namespace Game {
 
@@ -32,10 +33,7 @@ int32_t ResultFigures::deathCount() {
 
 void ResultUIBase::OnChildStart() {
     UIViewBase::OnChildStart();
-    const engine::Ref<ResultUIBase> self(this);
-    if (Module::UIBtnBase* b = doneBtn.Get()) b->AddListener([self] {
-        if (ResultUIBase* v = self.Get()) v->OnClickDoneBtn();
-    });
+    WireClick(doneBtn, this, &ResultUIBase::OnClickDoneBtn);
 }
 
 void ResultUIBase::Refresh(const Module::UIArgs& args) {

@@ -3,6 +3,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/BattleController.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/screens/TutorialState.h"
 
 namespace Game {
@@ -12,25 +13,15 @@ void SetPressable(const engine::Ref<Module::UIBtnBase>& button, bool pressable) 
     if (Module::UIBtnBase* b = button.Get()) b->SetInteractable(pressable);
 }
 
-template <void (SaveAndGiftUI::*Handler)()>
-void Wire(const engine::Ref<Module::UIBtnBase>& button, SaveAndGiftUI* view) {
-    Module::UIBtnBase* b = button.Get();
-    if (!b) return;
-    const engine::Ref<SaveAndGiftUI> self(view);
-    b->AddListener([self] {
-        if (SaveAndGiftUI* v = self.Get()) (v->*Handler)();
-    });
-}
-
 }  // namespace
 
 void SaveAndGiftUI::OnChildStart() {
     UIViewBase::OnChildStart();
-    Wire<&SaveAndGiftUI::OnClickBackBtn>(backBtn, this);
-    Wire<&SaveAndGiftUI::OnClickSaveBtn>(saveBtn, this);
-    Wire<&SaveAndGiftUI::OnClickGiftBtn>(giftBtn, this);
-    Wire<&SaveAndGiftUI::OnClickWeaponBtn>(weaponBtn, this);
-    Wire<&SaveAndGiftUI::OnClickBulletBtn>(bulletBtn, this);
+    WireClick(backBtn, this, &SaveAndGiftUI::OnClickBackBtn);
+    WireClick(saveBtn, this, &SaveAndGiftUI::OnClickSaveBtn);
+    WireClick(giftBtn, this, &SaveAndGiftUI::OnClickGiftBtn);
+    WireClick(weaponBtn, this, &SaveAndGiftUI::OnClickWeaponBtn);
+    WireClick(bulletBtn, this, &SaveAndGiftUI::OnClickBulletBtn);
     SetPressable(weaponBtn, TutorialState::CompleteTeaching(TutorialState::WeaponUpgrade));
 }
 

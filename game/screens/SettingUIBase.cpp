@@ -12,6 +12,7 @@
 #include "framework/ui/CommonPopup.h"
 #include "framework/ui/UIController.h"
 #include "game/level/BattleController.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/screens/WebPage.h"
 
 namespace Game {
@@ -32,11 +33,11 @@ void SettingUIBase::OnChildStart() {
     slider(volumeSlider, &SettingUIBase::OnChangeVolume);
     slider(senestivitySlider, &SettingUIBase::OnSenstivityChange);
     slider(aimSenstivitySlider, &SettingUIBase::OnAimSenstivityChagne);
-    Wire<SettingUIBase>(uiSetBtn, this, &SettingUIBase::OnUISetting);
-    Wire<SettingUIBase>(backBtn, this, &SettingUIBase::OnClickBackBtn);
+    WireClick<SettingUIBase>(uiSetBtn, this, &SettingUIBase::OnUISetting);
+    WireClick<SettingUIBase>(backBtn, this, &SettingUIBase::OnClickBackBtn);
     if (Module::Channel::isChina()) {
         if (Module::UIBtnBase* b = ysBtn.Get()) b->OnActive(true);
-        Wire<SettingUIBase>(ysBtn, this, &SettingUIBase::OnClickYSBtn);
+        WireClick<SettingUIBase>(ysBtn, this, &SettingUIBase::OnClickYSBtn);
     }
     WireExtras();
 }
@@ -74,10 +75,10 @@ void SettingUIBase::OnClickYSBtn() {
 void SettingUIBase::OnClickBackBtn() { Module::UIController::Instance().Back(); }
 
 void SettingUI::WireExtras() {
-    Wire<SettingUI>(cdkeyBtn, this, &SettingUI::OnClickCDKeyBtn);
+    WireClick<SettingUI>(cdkeyBtn, this, &SettingUI::OnClickCDKeyBtn);
     if (Module::Channel::isChina()) {
         if (Module::UIBtnBase* b = yhBtn.Get()) b->OnActive(true);
-        Wire<SettingUI>(yhBtn, this, &SettingUI::OnClickYHBtn);
+        WireClick<SettingUI>(yhBtn, this, &SettingUI::OnClickYHBtn);
     }
     SetCDK();
 }
@@ -90,7 +91,7 @@ void SettingUI::SetCDK() {
     if (Module::UIBtnBase* b = cdkeyBtn.Get()) b->gameObject()->SetActive(false);
 }
 
-void BattleSettingUI::WireExtras() { Wire<BattleSettingUI>(exitBtn, this, &BattleSettingUI::OnClickExitBtn); }
+void BattleSettingUI::WireExtras() { WireClick<BattleSettingUI>(exitBtn, this, &BattleSettingUI::OnClickExitBtn); }
 
 void BattleSettingUI::OnClickExitBtn() {
     auto text = [](std::string_view key) { return Module::Language::GetContent(key); };

@@ -42,16 +42,6 @@ public:
 protected:
     // The twin's own buttons, after the common ones.
     virtual void WireExtras() {}
-    // Wires a button's click to a handler of this window.
-    template <class T>
-    static void Wire(const engine::Ref<Module::UIBtnBase>& button, T* view, void (T::*handler)()) {
-        Module::UIBtnBase* b = button.Get();
-        if (!b) return;
-        const engine::Ref<T> self(view);
-        b->AddListener([self, handler] {
-            if (T* v = self.Get()) (v->*handler)();
-        });
-    }
 };
 
 class SettingUI final : public SettingUIBase {
