@@ -10,6 +10,7 @@
 #include "game/level/BattleController.h"
 #include "game/level/BattleProcedure.h"
 #include "game/level/Mission.h"
+#include "game/monsters/MonsterCtrl.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/screens/ResultFigures.h"
 #include "game/screens/ScreenButtons.h"
@@ -29,6 +30,11 @@ int32_t ResultFigures::fireCount() {
 int32_t ResultFigures::deathCount() {
     const PlayerCtrl* player = PlayerCtrl::Current();
     return player ? player->deathCount : 0;
+}
+
+int32_t ResultFigures::killCount() {
+    const MonsterCtrl* monsters = BattleController::GetCtrl<MonsterCtrl>();
+    return monsters ? monsters->DeadMonster : 0;
 }
 
 void ResultUIBase::OnChildStart() {

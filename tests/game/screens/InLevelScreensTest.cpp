@@ -19,6 +19,7 @@
 #include "game/level/MapCtrl.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
+#include "game/monsters/MonsterCtrl.h"
 #include "game/player/GameWeaponManager.h"
 #include "game/player/Player.h"
 #include "game/player/Weapon.h"
@@ -51,12 +52,16 @@ protected:
 TEST_F(InLevelScreensTest, SuccessShowsThePlayTimeInHoursMinutesAndSecondsAndContinuesOnce) {
     InLevel();
     procedure()->gameTime = 3725.7f;  // 1 h 2 min 5.7 s
+    MonsterCtrl* monsters = BattleController::GetCtrl<MonsterCtrl>();
+    ASSERT_NE(monsters, nullptr);
+    monsters->DeadMonster = 4;
     int32_t continued = 0;
     OpenWindow(SuccessUI::WindowName, {std::function<void()>([&continued] { ++continued; })});
     auto* view = View<SuccessUI>(SuccessUI::WindowName);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->timeText.Get()->text, Module::StringFormat::Format(Module::Language::GetContent("1507"), 1, 2, 5));
     EXPECT_EQ(view->difficulty.Get()->text, Module::Language::GetContent("301"));
+    EXPECT_EQ(view->killText.Get()->text, "4");
     EXPECT_FALSE(view->canPhysicExit);
     view->OnClickDoneBtn();
     view->OnClickDoneBtn();
