@@ -9,6 +9,7 @@
 #include "MenuWorld.h"
 #include "engine/core/Time.h"
 #include "engine/native/NativeSide.h"
+#include "framework/audio/AudioPlay.h"
 #include "framework/audio/Setting.h"
 #include "framework/core/LocalFileMgr.h"
 #include "game/commerce/Commercialize.h"
@@ -47,8 +48,10 @@ protected:
 TEST_F(PopupsTest, ARewardWithoutAnIconStillFadesInOverRealTimeWithTheIconHidden) {
     ToMenu();
     engine::Time::SetTimeScale(0);
+    const size_t sounds = Module::AudioPlay::allPlay().size();
     RewardUI::OpenRewardUI(std::make_shared<NoIconReward>());
     Idle();
+    EXPECT_EQ(Module::AudioPlay::allPlay().size(), sounds + 1) << "Diamond_changes at open complete";
     auto* popup = View<RewardUI>(std::string(RewardUI::WindowName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->title.Get()->text, "text Title");
