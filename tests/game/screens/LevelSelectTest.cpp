@@ -13,6 +13,7 @@
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
 #include "game/screens/MainUILevel.h"
+#include "game/screens/NewDifficulty.h"
 
 namespace Game {
 namespace {
@@ -21,14 +22,6 @@ class LevelSelectTest : public Testing::MenuWorld {
 protected:
     static constexpr const char* Panel = "UIRoot/Canvas/Windows/MainUI/levelPanel/";
 
-    // Boots with the mission's station set before the menu (and its level list) is made.
-    void ToMenuWith(int32_t mission, CommonStation station) {
-        Boot();
-        ASSERT_TRUE(RunUntil([mission] { return Mission::Find(mission) != nullptr; }, 600));
-        Mission::Find(mission)->station(station);
-        ASSERT_TRUE(RunUntil([this] { return Opened("MainUI"); }, 600));
-        Idle();
-    }
     // The level list, its panel opened (the list builds its items when first shown).
     MainUILevel* Levels() {
         engine::SceneObject* panel = View()->levelPanel.Get();
@@ -98,6 +91,24 @@ TEST_F(LevelSelectTest, AnUnlockBoughtDuringTheVisitUpdatesItsItemInPlaceAndASec
     EXPECT_TRUE(start->gameObject()->activeSelf());
     EXPECT_FALSE(item.unlockBtn.Get()->gameObject()->activeSelf());
     for (const auto& icon : item.lockIcons) EXPECT_FALSE(icon.Get()->activeSelf());
+}
+
+TEST_F(LevelSelectTest, TheNewDifficultyUnlockIgnoresAPressWhileItsOfferRunsAndThenSaysSo) {
+    engine::NativeSide::Answers().pay = true;
+    ToMenuWith(17002, CommonStation::Unlocked);
+    int32_t buys = 0;
+    engine::NativeStore::SetOnRequest([&buys](const std::string& line) { buys += line.rfind("store: buy", 0) == 0 ? 1 : 0; });
+    Module::UIController::Instance().Popup(NewDifficulty::WindowName, Module::UITweenType::None, {Mission::Find(17002)});
+    Idle();
+    auto* popup = View<NewDifficulty>(NewDifficulty::WindowName);
+    ASSERT_NE(popup, nullptr);
+    popup->OnOk();
+    popup->OnOk();
+    EXPECT_EQ(buys, 1);
+    ASSERT_TRUE(RunUntil([popup] { return !popup->pending; }, 60));
+    engine::NativeStore::SetOnRequest(nullptr);
+    Idle();
+    EXPECT_EQ(BoxContent(), Mission::Find(17002)->GetText(Mission::unlockDes));
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(MainUITest, ClearingTheDataLeavesNoPreferenceDatabaseOrSaveAndOnlyQuits) 
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
+TEST_F(MainUITest, TheGalleryOpensOnceTheFirstLevelIsComplete) {
+    ToMenuWith(17001, CommonStation::Complete);
+    EXPECT_FALSE(Shown(std::string(Menu) + "mainPanel/otherBtn/lockIcon"));
+    Tap(std::string(Menu) + "mainPanel/otherBtn");
+    EXPECT_FALSE(Module::CommonPopup::isPopup);
+    EXPECT_EQ(UIController::Instance().windows().count("ArtUI"), 1u);
+}
+
 struct ChannelCase {
     Module::ChannelType channel;
     std::vector<std::string> shown;

@@ -10,6 +10,7 @@
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
 #include "game/level/LevelRunWorld.h"
+#include "game/level/Mission.h"
 #include "game/screens/MainUI.h"
 
 namespace Game::Testing {
@@ -22,6 +23,14 @@ public:
     // Boots and runs until the main menu is open and the window manager idle.
     void ToMenu() {
         Boot();
+        ASSERT_TRUE(RunUntil([this] { return Opened("MainUI"); }, 600));
+        Idle();
+    }
+    // Boots with the mission's station set before the menu (and its level list) is made.
+    void ToMenuWith(int32_t mission, CommonStation station) {
+        Boot();
+        ASSERT_TRUE(RunUntil([mission] { return Mission::Find(mission) != nullptr; }, 600));
+        Mission::Find(mission)->station(station);
         ASSERT_TRUE(RunUntil([this] { return Opened("MainUI"); }, 600));
         Idle();
     }
