@@ -154,6 +154,13 @@ TEST_F(InLevelScreensTest, TheMapTurnsTheMarkerAgainstTheHeadingAndShowsTheOffDo
     EXPECT_EQ(view->renderBuffer->height(), MapUI::BufferHeight);
     EXPECT_TRUE(Shown("UIRoot/Canvas/Windows/MapUI/Map0"));
     EXPECT_FALSE(Shown("UIRoot/Canvas/Windows/MapUI/Map1"));
+    ASSERT_FALSE(engine::Graphics::blits().empty());
+    const engine::BlitRecord& blit = engine::Graphics::blits().back();
+    EXPECT_EQ(blit.destination, view->renderBuffer->name());
+    ASSERT_NE(blit.values, nullptr);
+    EXPECT_EQ(blit.values->shader(), "UI/Blur") << "the walked mask goes through the blur";
+    EXPECT_FLOAT_EQ(blit.values->GetFloat("_BlurSize"), 2.0f);
+    EXPECT_EQ(view->mapCofigs[0].maskImage.Get()->texture, view->renderBuffer);
     EXPECT_EQ(view->progress.Get()->text, std::to_string(MapUI::Percent(map->GetMapProgress())) + "%");
     EXPECT_EQ(view->mapName.Get()->text, Module::Language::GetContent("7301"));
 
