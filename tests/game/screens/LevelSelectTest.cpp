@@ -22,6 +22,15 @@ class LevelSelectTest : public Testing::MenuWorld {
 protected:
     static constexpr const char* Panel = "UIRoot/Canvas/Windows/MainUI/levelPanel/";
 
+    void TearDown() override {
+        engine::NativeStore::SetOnRequest(nullptr);
+        MenuWorld::TearDown();
+    }
+    // Counts the purchase requests the store receives from now on.
+    void CountBuys() {
+        engine::NativeStore::SetOnRequest([this](const std::string& line) { buys += line.rfind("store: buy", 0) == 0 ? 1 : 0; });
+    }
+    int32_t buys = 0;
     // The level list, its panel opened (the list builds its items when first shown).
     MainUILevel* Levels() {
         engine::SceneObject* panel = View()->levelPanel.Get();
@@ -70,8 +79,7 @@ TEST_F(LevelSelectTest, TheLockTipOfAPositionIsItsOwnKeyFrom724) {
 TEST_F(LevelSelectTest, AnUnlockBoughtDuringTheVisitUpdatesItsItemInPlaceAndASecondPressWaits) {
     engine::NativeSide::Answers().pay = true;
     ToMenuWith(17002, CommonStation::Unlocked);
-    int32_t buys = 0;
-    engine::NativeStore::SetOnRequest([&buys](const std::string& line) { buys += line.rfind("store: buy", 0) == 0 ? 1 : 0; });
+    CountBuys();
     MainUILevel* levels = Levels();
     ASSERT_NE(levels, nullptr);
     MainUILevel::LevelItem& item = levels->levelItems[1];
@@ -86,7 +94,6 @@ TEST_F(LevelSelectTest, AnUnlockBoughtDuringTheVisitUpdatesItsItemInPlaceAndASec
     levels->UnlockLevel(1);
     EXPECT_EQ(buys, 1) << "a press while the offer runs is ignored";
     ASSERT_TRUE(RunUntil([&item] { return !item.unlocking; }, 60));
-    engine::NativeStore::SetOnRequest(nullptr);
     EXPECT_EQ(item.startBtn.Get(), start) << "the same item, updated in place";
     EXPECT_TRUE(start->gameObject()->activeSelf());
     EXPECT_FALSE(item.unlockBtn.Get()->gameObject()->activeSelf());
@@ -96,8 +103,7 @@ TEST_F(LevelSelectTest, AnUnlockBoughtDuringTheVisitUpdatesItsItemInPlaceAndASec
 TEST_F(LevelSelectTest, TheNewDifficultyUnlockIgnoresAPressWhileItsOfferRunsAndThenSaysSo) {
     engine::NativeSide::Answers().pay = true;
     ToMenuWith(17002, CommonStation::Unlocked);
-    int32_t buys = 0;
-    engine::NativeStore::SetOnRequest([&buys](const std::string& line) { buys += line.rfind("store: buy", 0) == 0 ? 1 : 0; });
+    CountBuys();
     Module::UIController::Instance().Popup(NewDifficulty::WindowName, Module::UITweenType::None, {Mission::Find(17002)});
     Idle();
     auto* popup = View<NewDifficulty>(NewDifficulty::WindowName);
@@ -106,7 +112,6 @@ TEST_F(LevelSelectTest, TheNewDifficultyUnlockIgnoresAPressWhileItsOfferRunsAndT
     popup->OnOk();
     EXPECT_EQ(buys, 1);
     ASSERT_TRUE(RunUntil([popup] { return !popup->pending; }, 60));
-    engine::NativeStore::SetOnRequest(nullptr);
     Idle();
     EXPECT_EQ(BoxContent(), Mission::Find(17002)->GetText(Mission::unlockDes));
 }
