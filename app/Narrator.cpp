@@ -19,7 +19,13 @@
 #include "game/commerce/Currency.h"
 #include "game/commerce/Iap.h"
 #include "game/commerce/MoneyInfo.h"
+#include "game/level/BattleController.h"
+#include "game/level/Mission.h"
 #include "game/progression/DailyTask.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/MainUILevel.h"
+#include "game/screens/ResultUI.h"
+#include "game/screens/RewardUI.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -105,6 +111,10 @@ Narrator::Narrator() {
     subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_CloseUI, [this](const std::string& win) {
         OnWindow("closed", win);
     }));
+    subscriptions_.push_back(Game::MainUI::onOpened().Subscribe([this](Game::MainUI&) { OnMainMenu(); }));
+    subscriptions_.push_back(Game::RewardUI::onShown().Subscribe([](Game::RewardUI& popup) {
+        std::printf("reward popup: %s: %s\n", TextOf(popup.title).c_str(), TextOf(popup.rewardDes).c_str());
+    }));
     using TaskList = std::vector<std::unique_ptr<Game::DailyTask>>;
     subscriptions_.push_back(Game::DailyTask::onRefreshDailyTask().Subscribe([](const TaskList& tasks) {
         std::printf("daily tasks drawn (type %d): %s\n", Game::DailyTask::lastDrawType(), TaskIds(tasks).c_str());
@@ -157,7 +167,77 @@ void Narrator::OnProgress(const Module::StartUpProgress& progress) {
 
 void Narrator::OnWindow(const char* what, const std::string& win) {
     std::printf("window %s %s at %.2f s\n", win.c_str(), what, engine::Time::realtimeSinceStartup());
-    if (std::string_view(what) == "opened") ReportStartUp("the first window, " + win);
+    if (std::string_view(what) != "opened") return;
+    ReportStartUp("the first window, " + win);
+    if (win == Game::SuccessUI::WindowName || win == Game::FailUI::WindowName) PrintResult(win);
+}
+
+namespace {
+
+Game::MainUI* MenuView() {
+    if (!Module::UIController::HasInstance()) return nullptr;
+    const auto& windows = Module::UIController::Instance().windows();
+    const auto it = windows.find(Game::MainUI::WindowName);
+    return it == windows.end() ? nullptr : dynamic_cast<Game::MainUI*>(it->second->viewBase());
+}
+
+const char* StationName(Game::CommonStation station) {
+    switch (station) {
+        case Game::CommonStation::Locked: return "Locked";
+        case Game::CommonStation::Unlocked: return "Unlocked";
+        case Game::CommonStation::Running: return "Running";
+        case Game::CommonStation::NewComplete: return "NewComplete";
+        case Game::CommonStation::Complete: return "Complete";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Narrator::OnMainMenu() {
+    menuOpened_ = true;
+    levelListShown_ = false;
+    std::string names;
+    if (const Game::MainUI* menu = MenuView())
+        for (const std::string& name : menu->ShownButtons()) names += " " + name;
+    std::printf("main menu:%s\n", names.c_str());
+    if (leaving_) {
+        std::printf("from the level's exit to the main menu: %d frames and %.1f ms of real time\n",
+                    engine::Time::frameCount() - leaving_->first, MsSince(leaving_->second));
+        leaving_.reset();
+    }
+}
+
+void Narrator::PrintLevelList() {
+    const Game::MainUI* menu = MenuView();
+    const engine::SceneObject* panel = menu ? menu->levelPanel.Get() : nullptr;
+    const Game::MainUILevel* list = panel ? panel->GetComponent<Game::MainUILevel>() : nullptr;
+    if (!list) return;
+    std::string line;
+    for (const Game::MainUILevel::LevelItem& item : list->levelItems) {
+        line += line.empty() ? " " : "; ";
+        line += std::to_string(item.missionID);
+        if (!item.mission) {
+            line += " (no mission)";
+            continue;
+        }
+        line += std::string(" ") + StationName(item.mission->station());
+        if (item.mission->isComplete()) line += ", best " + TextOf(item.time);
+    }
+    std::printf("level list:%s\n", line.c_str());
+}
+
+void Narrator::PrintResult(const std::string& win) {
+    if (!Module::UIController::HasInstance()) return;
+    const auto& windows = Module::UIController::Instance().windows();
+    const auto it = windows.find(win);
+    if (it == windows.end()) return;
+    if (const auto* success = dynamic_cast<const Game::SuccessUI*>(it->second->viewBase())) {
+        std::printf("result: %s, %s, shots %s, kills %s, deaths %s\n", TextOf(success->difficulty).c_str(), TextOf(success->timeText).c_str(),
+                    TextOf(success->bulletText).c_str(), TextOf(success->killText).c_str(), TextOf(success->deatthText).c_str());
+    } else if (const auto* fail = dynamic_cast<const Game::FailUI*>(it->second->viewBase())) {
+        std::printf("result: failed, %s\n", TextOf(fail->difficulty).c_str());
+    }
 }
 
 void Narrator::PrintMessageBox() {
@@ -200,11 +280,12 @@ void Narrator::ReportStartUp(const std::string& firstSight) {
                 detail.empty() ? "none over 1 ms" : detail.c_str(), small, std::max(0.0, totalMs - inSteps));
 }
 
-std::optional<std::string> Narrator::MissingScreen() {
-    if (!Module::UIController::HasInstance()) return std::nullopt;
+std::set<std::string> Narrator::MissingScreens() {
+    std::set<std::string> out;
+    if (!Module::UIController::HasInstance()) return out;
     for (const Module::UIController::OpenInfo& info : Module::UIController::Instance().readyOpenWindow())
-        if (info.ui && !engine::Assets::Exists("Assets/Bundles/" + info.ui->path())) return info.ui->winName();
-    return std::nullopt;
+        if (info.ui && !engine::Assets::Exists("Assets/Bundles/" + info.ui->path())) out.insert(info.ui->winName());
+    return out;
 }
 
 void Narrator::PrintStoredPrices() {
@@ -216,7 +297,7 @@ void Narrator::PrintStoredPrices() {
     }
 }
 
-bool Narrator::AfterFrame() {
+void Narrator::AfterFrame() {
     RecordMoney();
     if (popupPending_) {
         popupPending_ = false;
@@ -226,13 +307,24 @@ bool Narrator::AfterFrame() {
         priceFrame_.reset();
         PrintStoredPrices();
     }
-    if (const std::optional<std::string> missing = MissingScreen()) {
-        std::printf("the game opens the window \"%s\", a screen this build does not have yet", missing->c_str());
-        if (*missing == Game::GamePlay::MainUI) std::printf(" (the main menu comes with the game's screens)");
-        std::printf("; the run ends here\n");
-        return false;
+    std::set<std::string> missing = MissingScreens();
+    for (const std::string& win : missing)
+        if (!missingQueued_.count(win)) std::printf("the game opens the window \"%s\", a screen this build does not have yet\n", win.c_str());
+    missingQueued_ = std::move(missing);
+    const Game::MainUI* menu = MenuView();
+    const engine::SceneObject* panel = menu ? menu->levelPanel.Get() : nullptr;
+    const bool listShown = panel && panel->activeInHierarchy();
+    if (listShown && !levelListShown_) PrintLevelList();
+    levelListShown_ = listShown;
+    const int32_t running = Game::BattleController::HasInstance() ? Game::BattleController::Instance().missionId() : 0;
+    if (running != runMission_) {
+        if (running) std::printf("level run of mission %d entered at %.2f s\n", running, engine::Time::realtimeSinceStartup());
+        else std::printf("level run of mission %d ended at %.2f s\n", runMission_, engine::Time::realtimeSinceStartup());
+        runMission_ = running;
     }
-    return true;
+    const bool leaving = Game::BattleController::HasInstance() && Game::BattleController::Instance().isLeaving();
+    if (leaving && !wasLeaving_) leaving_.emplace(engine::Time::frameCount(), Clock::now());
+    wasLeaving_ = leaving;
 }
 
 void Narrator::OnMoney(Game::MoneyType type, int32_t change) {

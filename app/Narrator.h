@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,11 @@ public:
 
     // Right before the first frame: start-up time counts from here.
     void Begin();
-    // After every frame. False when the game has asked for a window that this build has no
-    // screen for; the reason has been printed and the run should end.
-    bool AfterFrame();
+    // After every frame: the message box, prices, screens this build lacks (each request
+    // printed once, the run goes on), the level list when it is shown, a level's exit.
+    void AfterFrame();
+    // The main menu's open has completed at least once.
+    bool menuOpened() const { return menuOpened_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -44,8 +48,14 @@ private:
     // The price each scripted product's offer shows, once the store's answers were delivered.
     void PrintStoredPrices();
     void ReportStartUp(const std::string& firstSight);
-    // The first queued window whose screen this build lacks, or none.
-    static std::optional<std::string> MissingScreen();
+    // The queued windows whose screens this build lacks.
+    static std::set<std::string> MissingScreens();
+    // The main menu's shown buttons, once its open has completed.
+    void OnMainMenu();
+    // The level list's items: mission, state, best time.
+    static void PrintLevelList();
+    // The figures a result screen shows.
+    static void PrintResult(const std::string& win);
     double MsSince(Clock::time_point from) const;
     // One line per currency change: "money: Cash +5000, now 5000".
     void OnMoney(Game::MoneyType type, int32_t change);
@@ -67,6 +77,14 @@ private:
     std::vector<StepTime> steps_;
     // The last amount seen of each currency, by type.
     std::map<int32_t, int64_t> lastMoney_;
+    bool menuOpened_ = false;
+    bool levelListShown_ = false;
+    std::set<std::string> missingQueued_;
+    // A level's exit in progress: its first frame and real time, until the menu opens.
+    std::optional<std::pair<int32_t, Clock::time_point>> leaving_;
+    bool wasLeaving_ = false;
+    // The mission of the run seen last frame (0: none).
+    int32_t runMission_ = 0;
 };
 
 }  // namespace tomb

@@ -17,6 +17,8 @@
 #include "engine/core/KeyScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
@@ -32,6 +34,7 @@ namespace {
 
 constexpr float kFrameStep = tomb::kRunnerFrameStep;
 constexpr int64_t kSafetyCapFrames = 36000;
+constexpr double kAfterScriptSeconds = 10.0;
 
 // The persistent data folder without --data: $XDG_DATA_HOME/tombgame, else ~/.local/share/tombgame,
 // else "persistent" below the working folder.
@@ -114,11 +117,25 @@ int main(int argc, char** argv) {
         return BadArguments("native script " + options->nativeFile + ": " + error);
     for (const std::string& answer : options->answers)
         if (!engine::NativeScript::Apply(answer, &error)) return BadArguments("--answer '" + answer + "': " + error);
+    double lastScriptTime = 0;
+    bool hasScript = false;
     if (!options->scriptFile.empty()) {
         auto script = engine::KeyScript::Load(options->scriptFile, &error);
         if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
         auto source = std::make_shared<engine::KeyScript>(std::move(*script));
-        source->SetWidgetTapper([](const std::string& path) { return engine::UIDriver::Tap(path); });
+        lastScriptTime = source->events().empty() ? 0.0 : source->events().back().at;
+        hasScript = true;
+        source->SetWidgetTapper([](const std::string& path) {
+            // A tap lands on whatever lies on top at the widget's centre: say so when that is
+            // another object.
+            if (const auto at = engine::UIDriver::ScreenPosition(path)) {
+                const engine::SceneObject* hit = engine::UIDriver::HitAt(*at);
+                const std::string hitPath = hit ? hit->transform()->GetPath() : std::string();
+                if (hit && hitPath != path && hitPath.rfind(path + "/", 0) != 0)
+                    std::printf("tap %s taken by %s\n", path.c_str(), hitPath.c_str());
+            }
+            return engine::UIDriver::Tap(path);
+        });
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
             if (e.action == engine::KeyScript::Action::TapWidget) {
                 std::printf("tap %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
@@ -153,21 +170,27 @@ int main(int argc, char** argv) {
     // entry component runs the start-up.
     Game::GameBoot::Launch();
 
+    // Without --frames or --seconds a run ends when the game quits; with a script, 10 s after its
+    // last line; without one, once the main menu's open has completed.
     int64_t ran = 0;
-    bool reachedMissingScreen = false;
+    bool ended = false;
     narrator.Begin();
     while (ran < limit && !engine::Application::IsQuitRequested()) {
         if (clock) clock->AdvanceSeconds(kFrameStep);
         world.Step(kFrameStep);
         ++ran;
-        if (!narrator.AfterFrame()) {
-            reachedMissingScreen = true;
+        narrator.AfterFrame();
+        if (!untilQuit) continue;
+        if (hasScript ? engine::Time::realtimeSinceStartup() >= lastScriptTime + kAfterScriptSeconds : narrator.menuOpened()) {
+            if (hasScript) std::printf("the script ended %.0f s ago; the run ends here\n", kAfterScriptSeconds);
+            else std::printf("the main menu is open; the run ends here\n");
+            ended = true;
             break;
         }
     }
     if (engine::Application::IsQuitRequested()) {
         std::printf("quit requested at frame %lld\n", static_cast<long long>(ran));
-    } else if (untilQuit && !reachedMissingScreen) {
+    } else if (untilQuit && !ended) {
         std::printf("stopped at the safety cap of %lld frames\n", static_cast<long long>(ran));
     }
     world.SendApplicationQuit();

@@ -10,6 +10,10 @@ bool& Reachable() {
     static bool reachable = true;
     return reachable;
 }
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> urls;
+    return urls;
+}
 }  // namespace
 
 void Application::Quit() { QuitFlag() = true; }
@@ -17,5 +21,13 @@ bool Application::IsQuitRequested() { return QuitFlag(); }
 void Application::ResetQuit() { QuitFlag() = false; }
 bool Application::internetReachable() { return Reachable(); }
 void Application::SetInternetReachable(bool reachable) { Reachable() = reachable; }
+
+}  // namespace engine
+
+namespace engine {
+
+void Application::OpenURL(const std::string& url) { Opened().push_back(url); }
+const std::vector<std::string>& Application::openedURLs() { return Opened(); }
+void Application::ResetOpenedURLs() { Opened().clear(); }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ std::vector<BlitRecord>& Blits() {
 
 }  // namespace
 
-void Graphics::Blit(RenderTexture* source, RenderTexture* destination, const Material* material) {
+void Graphics::Blit(const Texture* source, RenderTexture* destination, const Material* material) {
     auto& blits = Blits();
     if (blits.size() >= kKeptBlits) blits.erase(blits.begin(), blits.begin() + kKeptBlits / 2);
     BlitRecord r;

@@ -31,7 +31,7 @@ struct BlitRecord {
 class Graphics {
 public:
     // Copies source to destination, through the material when given; recorded.
-    static void Blit(RenderTexture* source, RenderTexture* destination, const Material* material = nullptr);
+    static void Blit(const Texture* source, RenderTexture* destination, const Material* material = nullptr);
     // Every blit since the last Clear (at most the latest 4096).
     static const std::vector<BlitRecord>& blits();
     static void Clear();

@@ -1,9 +1,14 @@
 #pragma once
-// Textures as identity objects: a name and a size; nothing is stored or drawn. Held by
-// std::shared_ptr (assets, render targets); compared by address.
+// Textures as identity objects: a name and a size; nothing is drawn. Held by std::shared_ptr
+// (assets, render targets); compared by address. Texture2D also keeps 32-bit pixels on the CPU
+// side and the copy last applied, which is what a drawer reads.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "engine/math/Color32.h"
 
 namespace engine {
 
@@ -52,6 +57,33 @@ private:
     int32_t depth_;
     bool created_ = false;
     int64_t drawCount_ = 0;
+};
+
+// A texture of 32-bit RGBA pixels, row by row from the bottom row (index x + y * width), without
+// mipmaps. SetPixels32 writes the CPU side; Apply uploads it; GetPixels32 reads the CPU side back,
+// appliedPixels the uploaded copy.
+class Texture2D final : public Texture {
+public:
+    // Every pixel starts as (0, 0, 0, 0), applied.
+    Texture2D(std::string name, int32_t width, int32_t height);
+
+    // False (logged, nothing changed) unless the span holds exactly width * height pixels.
+    bool SetPixels32(std::span<const Color32> pixels);
+    // Out of range: logged and ignored.
+    void SetPixel(int32_t x, int32_t y, Color32 color);
+    // Out of range: (0, 0, 0, 0).
+    Color32 GetPixel(int32_t x, int32_t y) const;
+    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    // Uploads the CPU side.
+    void Apply();
+    const std::vector<Color32>& appliedPixels() const { return applied_; }
+    // Uploads made.
+    int64_t applyCount() const { return applyCount_; }
+
+private:
+    std::vector<Color32> pixels_;
+    std::vector<Color32> applied_;
+    int64_t applyCount_ = 0;
 };
 
 }  // namespace engine

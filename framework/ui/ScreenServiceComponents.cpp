@@ -5,6 +5,7 @@
 #include "framework/ui/LookPoint.h"
 #include "framework/ui/UI3DShow.h"
 #include "framework/ui/UISceneCtrl.h"
+#include "framework/ui/UISceneTimeline.h"
 #include "framework/ui/UIInteractionNode.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UILocationRead.h"
@@ -97,6 +98,11 @@ void RegisterScreenServiceComponents() {
     engine::ComponentRegistry::Register<UISceneCtrl>("UISceneCtrl")
         .Field("sceneCamera", &UISceneCtrl::sceneCamera)
         .Field("timeline", &UISceneCtrl::timeline);
+    engine::ComponentRegistry::Register<UISceneTimeline>("UISceneTimeline")
+        .Field("playable", &UISceneTimeline::playable)
+        .Field("playerModel", &UISceneTimeline::playerModel)
+        .Field("startHide", &UISceneTimeline::startHide)
+        .Field("key", &UISceneTimeline::key);
     CommonPopup::Install();
 }
 

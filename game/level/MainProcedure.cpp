@@ -4,6 +4,7 @@
 
 #include "game/level/BagPackCtrl.h"
 #include "game/level/DropCtrl.h"
+#include "game/level/MapCtrl.h"
 #include "game/level/PropsCtrl.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/level/SceneCtrl.h"
@@ -28,7 +29,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
         {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", [] { return std::make_unique<TimelineCtrl>(); }},
-        {"MapCtrl", nullptr},
+        {"MapCtrl", [] { return std::make_unique<MapCtrl>(); }},
         {"LimitRewardCtrl", [] { return std::make_unique<LimitRewardCtrl>(); }},
     }};
     return systems;

@@ -17,7 +17,7 @@ expect_line "$first" "gate: is the player registered under their real name? yes"
 expect_line "$first" "gate: play time left today? user type 0 (yes)"
 expect_line "$first" "window OpenAppUI opened"
 expect_line "$first" "start-up took"
-expect_line "$first" "the game opens the window \"MainUI\", a screen this build does not have yet"
+expect_line "$first" "window MainUI opened"
 grep -q "^error:" <<<"$first" && grep "^error:" <<<"$first" | grep -vqF "安卓手机配置" && fail "errors in the first start"
 
 for db in Config.db Data.db prefs.json; do
@@ -46,9 +46,11 @@ notice=$("$tombgame" --data "$dir" --script "$dir/notice.script")
 echo "$notice"
 expect_line "$notice" "tap UIRoot/Canvas/Windows/OpenAppUI/TipBtn at 2.00 s"
 expect_line "$notice" "tap UIRoot/Canvas/Windows/OpenAppUI/TipWindow/Close at 4.00 s"
-plain=$(grep -o '^ran [0-9]* frames' <<<"$second" | grep -o '[0-9]*')
-held=$(grep -o '^ran [0-9]* frames' <<<"$notice" | grep -o '[0-9]*')
-[ "$held" -eq $((plain + 60)) ] || fail "the cut-scene ended after $held frames, not $((plain + 60))"
+plain=$(sed -n 's/^window MainUI opened at \([0-9.]*\) s$/\1/p' <<<"$second")
+held=$(sed -n 's/^window MainUI opened at \([0-9.]*\) s$/\1/p' <<<"$notice")
+[ -n "$plain" ] && [ -n "$held" ] || fail "the main menu did not open"
+awk -v p="$plain" -v h="$held" 'BEGIN { d = h - p; exit !(d > 1.99 && d < 2.01) }' ||
+    fail "the main menu opened at $held s, not 2 s after $plain s"
 
 echo "== a player refusing the real-name check quits"
 refused=$("$tombgame" --data "$dir" --seconds 20 --answer "registered false" --answer "loginState 1")

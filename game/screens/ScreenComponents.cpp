@@ -1,0 +1,173 @@
+#include "game/screens/ScreenComponents.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetField.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Material.h"
+#include "framework/ui/UIFrameworkComponents.h"
+#include "game/screens/MainUI.h"
+#include "game/screens/MainUILevel.h"
+#include "game/screens/MapUI.h"
+#include "game/screens/MapUIDoor.h"
+#include "game/screens/NewDifficulty.h"
+#include "game/screens/PropBoxUI.h"
+#include "game/screens/ResultUI.h"
+#include "game/screens/RewardUI.h"
+#include "game/screens/SaveAndGiftUI.h"
+#include "game/screens/SettingUIBase.h"
+#include "game/screens/UIMoney.h"
+
+namespace engine {
+namespace {
+
+// A member of a layout record: absent keeps the default.
+template <class M>
+bool Member(const Json& v, const char* key, const FieldContext& c, M& out) {
+    const auto it = v.find(key);
+    return it == v.end() || FieldReader<M>::Read(*it, c, out);
+}
+
+}  // namespace
+
+// One level item of the level list: its references, relative to the list's object.
+template <>
+struct FieldReader<Game::MainUILevel::LevelItem> {
+    static bool Read(const Json& v, const FieldContext& c, Game::MainUILevel::LevelItem& out) {
+        if (!v.is_object()) return false;
+        return Member(v, "btn", c, out.btn) && Member(v, "startBtn", c, out.startBtn) && Member(v, "rankBtn", c, out.rankBtn) &&
+               Member(v, "unlockBtn", c, out.unlockBtn) && Member(v, "lockTipBtn", c, out.lockTipBtn) &&
+               Member(v, "missionID", c, out.missionID) && Member(v, "selectObj", c, out.selectObj) && Member(v, "des", c, out.des) &&
+               Member(v, "time", c, out.time) && Member(v, "lockIcons", c, out.lockIcons) && Member(v, "levelIcon", c, out.levelIcon);
+    }
+};
+
+// One area of the map screen: its references, relative to the screen's object.
+template <>
+struct FieldReader<Game::MapUI::UIMapCofig> {
+    static bool Read(const Json& v, const FieldContext& c, Game::MapUI::UIMapCofig& out) {
+        if (!v.is_object()) return false;
+        return Member(v, "index", c, out.index) && Member(v, "mapName", c, out.mapName) && Member(v, "maskImage", c, out.maskImage) &&
+               Member(v, "mapRoot", c, out.mapRoot) && Member(v, "doors", c, out.doors);
+    }
+};
+
+// One currency's object of the supply box.
+template <>
+struct FieldReader<Game::PropBoxUI::MoneyGameo> {
+    static bool Read(const Json& v, const FieldContext& c, Game::PropBoxUI::MoneyGameo& out) {
+        return v.is_object() && Member(v, "monty", c, out.monty) && Member(v, "go", c, out.go);
+    }
+};
+
+}  // namespace engine
+
+namespace Game {
+namespace {
+
+template <class T>
+engine::ComponentType<T> SettingFields(std::string name) {
+    auto type = Module::RegisterViewFields<T>(std::move(name));
+    type.Field("qulityToggle", &T::qulityToggle)
+        .Field("volumeSlider", &T::volumeSlider)
+        .Field("senestivitySlider", &T::senestivitySlider)
+        .Field("aimSenstivitySlider", &T::aimSenstivitySlider)
+        .Field("ysBtn", &T::ysBtn)
+        .Field("uiSetBtn", &T::uiSetBtn)
+        .Field("backBtn", &T::backBtn);
+    return type;
+}
+
+template <class T>
+engine::ComponentType<T> ResultFields(std::string name) {
+    auto type = Module::RegisterViewFields<T>(std::move(name));
+    type.Field("doneBtn", &T::doneBtn).Field("difficulty", &T::difficulty);
+    return type;
+}
+
+}  // namespace
+
+void RegisterScreenComponents() {
+    Module::RegisterViewFields<MainUI>("MainUI")
+        .Field("mainPanel", &MainUI::mainPanel)
+        .Field("continueBtn", &MainUI::continueBtn)
+        .Field("newgameBtn", &MainUI::newgameBtn)
+        .Field("setBtn", &MainUI::setBtn)
+        .Field("collectionBtn", &MainUI::collectionBtn)
+        .Field("collectiontip", &MainUI::collectiontip)
+        .Field("levelPanel", &MainUI::levelPanel)
+        .Field("levelBackBtn", &MainUI::levelBackBtn)
+        .Field("storebtn", &MainUI::storebtn)
+        .Field("dailyTaskBtn", &MainUI::dailyTaskBtn)
+        .Field("tasktip", &MainUI::tasktip)
+        .Field("achieveBtn", &MainUI::achieveBtn)
+        .Field("achievetip", &MainUI::achievetip)
+        .Field("rankBtn", &MainUI::rankBtn)
+        .Field("ageTipBtn", &MainUI::ageTipBtn)
+        .Field("clearData", &MainUI::clearData)
+        .Field("moreGameBtn", &MainUI::moreGameBtn)
+        .Field("qqLabel", &MainUI::qqLabel)
+        .Field("iosMoreGame", &MainUI::iosMoreGame)
+        .Field("otherBtn", &MainUI::otherBtn)
+        .Field("lockIcon", &MainUI::lockIcon)
+        .Field("otherLable", &MainUI::otherLable);
+    engine::ComponentRegistry::Register<MainUILevel>("MainUILevel").Field("levelItems", &MainUILevel::levelItems);
+    Module::RegisterViewFields<NewDifficulty>("NewDifficulty")
+        .Field("button", &NewDifficulty::button)
+        .Field("back", &NewDifficulty::back)
+        .Field("title", &NewDifficulty::title)
+        .Field("adsIcon", &NewDifficulty::adsIcon)
+        .Field("buttonText", &NewDifficulty::buttonText)
+        .Field("buttonTextConfirm", &NewDifficulty::buttonTextConfirm)
+        .Field("icon", &NewDifficulty::icon)
+        .Field("content", &NewDifficulty::content)
+        .Field("adsTextObj", &NewDifficulty::adsTextObj);
+    SettingFields<SettingUI>("SettingUI").Field("yhBtn", &SettingUI::yhBtn).Field("cdkeyBtn", &SettingUI::cdkeyBtn);
+    SettingFields<BattleSettingUI>("BattleSettingUI").Field("exitBtn", &BattleSettingUI::exitBtn);
+    ResultFields<SuccessUI>("SuccessUI")
+        .Field("timeText", &SuccessUI::timeText)
+        .Field("bulletText", &SuccessUI::bulletText)
+        .Field("killText", &SuccessUI::killText)
+        .Field("deatthText", &SuccessUI::deatthText);
+    ResultFields<FailUI>("FailUI");
+    Module::RegisterViewFields<SaveAndGiftUI>("SaveAndGiftUI")
+        .Field("backBtn", &SaveAndGiftUI::backBtn)
+        .Field("saveBtn", &SaveAndGiftUI::saveBtn)
+        .Field("giftBtn", &SaveAndGiftUI::giftBtn)
+        .Field("weaponBtn", &SaveAndGiftUI::weaponBtn)
+        .Field("bulletBtn", &SaveAndGiftUI::bulletBtn);
+    Module::RegisterViewFields<RewardUI>("RewardUI")
+        .Field("title", &RewardUI::title)
+        .Field("icon", &RewardUI::icon)
+        .Field("rewardDes", &RewardUI::rewardDes)
+        .Field("ok", &RewardUI::ok)
+        .Field("canvas", &RewardUI::canvas);
+    Module::RegisterViewFields<MapUI>("MapUI")
+        .Field("backBtn", &MapUI::backBtn)
+        .Field("mapName", &MapUI::mapName)
+        .Field("progress", &MapUI::progress)
+        .Field("playerPos", &MapUI::playerPos)
+        .Field("rectSize", &MapUI::rectSize)
+        .Setter("blurMat", [](MapUI& v, const engine::Json& j, const engine::FieldContext& c) {
+            std::shared_ptr<engine::MaterialAsset> asset;
+            if (!engine::ReadAssetField(asset, j, c, "material")) return false;
+            // The material holds its asset, as a renderer's materials do.
+            v.blurMat = asset ? std::shared_ptr<engine::Material>(asset, asset->material().get()) : nullptr;
+            return true;
+        })
+        .Field("mapCofigs", &MapUI::mapCofigs);
+    engine::ComponentRegistry::Register<MapUIDoor>("MapUIDoor").Field("mapID", &MapUIDoor::mapID);
+    Module::RegisterViewFields<PropBoxUI>("PropBoxUI")
+        .Field("danbei", &PropBoxUI::danbei)
+        .Field("duobei", &PropBoxUI::duobei)
+        .Field("rewardIcon", &PropBoxUI::rewardIcon)
+        .Field("go", &PropBoxUI::go)
+        .Field("rewardCount", &PropBoxUI::rewardCount);
+    engine::ComponentRegistry::Register<UIMoney>("UIMoney")
+        .Field("plusBtn", &UIMoney::plusBtn)
+        .Field("moneyCount", &UIMoney::moneyCount)
+        .Field("moneyType", &UIMoney::moneyType);
+}
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#pragma once
+// The stored-tree bindings of the game's screens: "MainUI", "MainUILevel", "NewDifficulty",
+// "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "MapUI", "MapUIDoor", "PropBoxUI",
+// "RewardUI", "UIMoney".
+namespace Game {
+
+void RegisterScreenComponents();
+
+}  // namespace Game
