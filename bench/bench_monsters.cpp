@@ -72,6 +72,26 @@ std::filesystem::path Bundles() {
     return {};
 }
 
+struct RingBodyParts {
+    engine::SceneObject* body;
+    Module::AgentSee* eye;
+    Module::AgentHear* ear;
+};
+
+// Body i of `count` on a ring of 8 round the centre, facing it, with its head's eye and ear.
+RingBodyParts RingBody(engine::World& world, int i, int count) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    engine::SceneObject* o = world.CreateObject("MeleeCorpse");
+    const Vector3 at{8 * std::cos(angle), 0, 8 * std::sin(angle)};
+    o->transform()->SetPosition(at);
+    o->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3{-at.x, 0, -at.z}));
+    engine::SceneObject* head = world.CreateObject("Head", o->transform());
+    head->transform()->SetLocalPosition({0, 1.6f, 0});
+    auto* eye = head->AddComponent<Module::AgentSee>();
+    eye->viewDistance = 15;
+    return {o, eye, head->AddComponent<Module::AgentHear>()};
+}
+
 struct Scene {
     std::unique_ptr<engine::World> world;
     std::vector<std::unique_ptr<SightPoint>> points;
@@ -89,16 +109,7 @@ struct Scene {
         }
         const auto tree = engine::Assets::Load<Module::AgentBehaviorTree>("Assets/Bundles/Monster/Trees/Idle.tree");
         for (int i = 0; i < count; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-            engine::SceneObject* o = world->CreateObject("MeleeCorpse");
-            const Vector3 at{8 * std::cos(angle), 0, 8 * std::sin(angle)};
-            o->transform()->SetPosition(at);
-            o->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3{-at.x, 0, -at.z}));
-            engine::SceneObject* head = world->CreateObject("Head", o->transform());
-            head->transform()->SetLocalPosition({0, 1.6f, 0});
-            auto* eye = head->AddComponent<Module::AgentSee>();
-            eye->viewDistance = 15;
-            auto* ear = head->AddComponent<Module::AgentHear>();
+            auto [o, eye, ear] = RingBody(*world, i, count);
             auto* agent = Module::NavMoveCtrl::EditorInit(*o);
             auto* runner = Module::BehaviorCtrl::EditorInit(*o);
             if (!monsters) continue;
@@ -148,7 +159,6 @@ BENCHMARK(BM_SensorsFrame)->Name("SensorsFrame")->Arg(30)->Unit(benchmark::kMicr
 
 // ---- the fight on "Chase" ----
 
-constexpr float kRing = 8;
 constexpr float kWalkRadius = 3;
 constexpr float kSwingEvent = 0.6f;
 
@@ -297,17 +307,8 @@ struct FightScene {
         const auto load = [](const char* name) { return engine::Assets::Load<Module::AgentBehaviorTree>(std::string("Assets/Bundles/Monster/Trees/") + name); };
         HandChase* hand = trees ? nullptr : world->CreateObject("HandChase")->AddComponent<HandChase>();
         for (int i = 0; i < count; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-            engine::SceneObject* o = world->CreateObject("MeleeCorpse");
+            auto [o, eye, ear] = RingBody(*world, i, count);
             o->SetLayer(11);
-            const Vector3 at{kRing * std::cos(angle), 0, kRing * std::sin(angle)};
-            o->transform()->SetPosition(at);
-            o->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3{-at.x, 0, -at.z}));
-            engine::SceneObject* head = world->CreateObject("Head", o->transform());
-            head->transform()->SetLocalPosition({0, 1.6f, 0});
-            auto* eye = head->AddComponent<Module::AgentSee>();
-            eye->viewDistance = 15;
-            auto* ear = head->AddComponent<Module::AgentHear>();
             engine::SceneObject* point = world->CreateObject("attackPoint", o->transform());
             point->transform()->SetLocalPosition({0, 1, 1.5f});
             auto* animator = o->AddComponent<engine::Animator>();
