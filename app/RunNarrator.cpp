@@ -19,25 +19,13 @@
 #include "game/level/PlayerTimeline.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
-#include "game/monsters/AttackMonster.h"
-#include "game/monsters/skills/MonsterSkill.h"
-#include "game/player/Player.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
 namespace {
 
 double Now() { return engine::Time::realtimeSinceStartup(); }
-
-// A monster's hit on the player (spawner id and model, skill, damage, the health left) and a grab.
-void PrintMonsterHit(const Game::MonsterSkill& skill, const Module::Damage& damage, int32_t grab) {
-    const Game::Monster* monster = skill.monster();
-    const Game::Player* player = Game::Player::player();
-    const std::string who = monster ? monster->logName() : std::string("?");
-    std::printf("monster %s: %s hits the player for %.1f, health %.1f of %.1f at %.2f s\n", who.c_str(), skill.name().c_str(),
-                damage.hpDamage.damage, player ? player->hp : 0.0f, player ? player->maxHp : 0.0f, Now());
-    if (grab != 0) std::printf("monster %s: grabs the player\n", who.c_str());
-}
 
 // The scene fog as the node left it.
 void PrintFog() {
@@ -123,7 +111,9 @@ void RunNarrator::Enter() {
         if (tag == Game::PropsCtrl::LoadTag) PrintProps();
     });
     m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
-    m_monsterHits = Game::MonsterSkill::OnHitPlayer().Subscribe(PrintMonsterHit);
+    m_monsters = Game::MonsterNarration::onLine().Subscribe([](std::string_view line) {
+        std::printf("%.*s at %.2f s\n", static_cast<int>(line.size()), line.data(), Now());
+    });
 }
 
 void RunNarrator::Detach() {

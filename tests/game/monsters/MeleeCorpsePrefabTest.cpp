@@ -1,7 +1,7 @@
 // The shipped melee corpse: its model, animator set-up and trees load, and it fights with them.
 #include <gtest/gtest.h>
 
-#include "MonsterWorld.h"
+#include "CorpseWorld.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -18,24 +18,7 @@ namespace {
 
 using S = MonsterStation;
 
-class MeleeCorpsePrefabTest : public MonsterWorld {
-public:
-    void SetUp() override {
-        MonsterWorld::SetUp();
-        engine::TaskRegistry::Reset();
-        engine::RegisterBehaviourComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterNavigationComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAudioComponents();
-        engine::RegisterRenderComponents();
-        Module::Audio::RegisterComponents();
-        Module::AgentAudio::RegisterComponents();
-        Module::AgentSensor::RegisterComponents();
-        Module::AnimatorCtrl::RegisterComponents();
-        RegisterMonsterComponents();
-    }
-};
+using MeleeCorpsePrefabTest = CorpseWorld;
 
 TEST_F(MeleeCorpsePrefabTest, TheModelLoadsWithItsTreesKeysSoundsAndPoints) {
     engine::SceneObject* o = engine::Assets::Instantiate("Assets/Bundles/Monster/MeleeCorpse/MeleeCorpse.prefab", nullptr);

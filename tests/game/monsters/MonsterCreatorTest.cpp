@@ -175,6 +175,14 @@ TEST_F(MonsterCreatorTest, TheEntryIsWrittenAndRestoredByItsFirstNumber) {
     m->deadDestroy = false;
     Seconds(2);
     EXPECT_EQ(c->GetWriteDate(), "4_2") << "dead, the corpse still there";
+    MonsterCreator* gone = Spawner(312, 3, 5);
+    Monster* dissolved = Enter(*gone, 3).front();
+    ASSERT_NE(dissolved, nullptr);
+    dissolved->rongjieWaitSecond = 1;
+    Part<BodyPart>(*dynamic_cast<AttackMonster*>(dissolved))->OnHurt(nullptr, Hit(500));
+    Seconds(3);
+    EXPECT_EQ(gone->GetMonster(), nullptr);
+    EXPECT_EQ(gone->GetWriteDate(), "4_0") << "dead and dissolved";
 
     struct Case {
         const char* entry;  // null: missing

@@ -63,7 +63,7 @@ TEST_F(MonsterDeathTest, TheStepsRunInOrder) {
                          "monster 601 : MeleeCorpse: hit Leg 500, health 0",
                          "monster 601 : MeleeCorpse: dead Shot, part Leg, limb broken",
                          "event Dead, station 3",
-                         "OnMonsterDead Leg Shot 500, alive False, listed False, count 0, dead layer False, fire False",
+                         "OnMonsterDead Leg Shot 500, alive False, listed False, count 1, dead layer False, fire False",
                      }));
     EXPECT_EQ(m->gameObject()->layer(), MaskLayer::deadMonster());
     EXPECT_EQ(ctrl.DeadMonster, 1);
