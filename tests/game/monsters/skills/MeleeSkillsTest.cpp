@@ -1,6 +1,7 @@
 // The melee and sprint kinds: their fixed ids, keys and damage points, the triple stab's clear
 // line, the sprint stabs' shared cool-down, the sweeps' and pats' boxes, the whirl's windows, the
 // grab, and the sweep trigger.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/monsters/skills/MeleeSkills.h"
 #include "game/monsters/skills/SkillName.h"
 #include "game/monsters/skills/SweepAttack.h"
@@ -314,6 +316,8 @@ class EmbraceTest : public MeleeSkillsTest, public ::testing::WithParamInterface
 TEST_P(EmbraceTest, AGrabHurtsWithTheBreakFreeFlag) {
     const GrabCase& c = GetParam();
     HitLog log;
+    std::vector<std::string> lines;
+    const Module::Subscription narration = MonsterNarration::onLine().Subscribe([&](std::string_view line) { lines.emplace_back(line); });
     auto asset = Asset<Embrace>([](Embrace& e) {
         e.maxDistance = 8;
         e.startAttackDistance = 2.5f;
@@ -327,6 +331,7 @@ TEST_P(EmbraceTest, AGrabHurtsWithTheBreakFreeFlag) {
     ASSERT_TRUE(RunUntil([&] { return grab->runningAction() == grab->attaction; }));
     ASSERT_TRUE(RunUntil([&] { return !log.hits.empty(); }));
     EXPECT_EQ(log.hits[0].zhengtuo, 1);
+    EXPECT_THAT(lines, ::testing::Contains(::testing::EndsWith(": grabs the player")));
     EXPECT_EQ(player->hp > 0, c.survives);
     EXPECT_EQ(player->inTimeline, !c.survives);
 }

@@ -1,6 +1,7 @@
 // The shipped melee corpse with its "Slash" asset: the attack sound kept and stopped when the
 // skill is broken, and the whole fight on "Chase" (closing in, the strike at the animation's
 // event, the player's loss, the roar after the completed release).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +14,14 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "framework/actor/AgentAudio.h"
 #include "framework/actor/AgentSensor.h"
 #include "framework/actor/AnimatorCtrl.h"
 #include "framework/audio/Audio.h"
 #include "framework/data/tables/AudioData.h"
 #include "game/monsters/MonsterComponents.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/monsters/skills/MeleeSkills.h"
 
 namespace Game::Testing {
@@ -35,6 +38,7 @@ public:
         engine::RegisterNavigationComponents();
         engine::RegisterPhysicsComponents();
         engine::RegisterAudioComponents();
+        engine::RegisterRenderComponents();
         Module::Audio::RegisterComponents();
         Module::AgentAudio::RegisterComponents();
         Module::AgentSensor::RegisterComponents();
@@ -124,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(MonsterSkills, SlashSoundTest, ::testing::Values(SoundC
 
 TEST_F(SlashChaseTest, OnChaseTheCorpseClosesInStrikesAtTheEventAndRoars) {
     HitLog log;
+    std::vector<std::string> lines;
+    const Module::Subscription narration = MonsterNarration::onLine().Subscribe([&](std::string_view line) { lines.emplace_back(line); });
     MakeSeenPlayer({10, 0.1f, 11});
     MeleeCorpse* m = Corpse({10, 0, 5});
     ASSERT_NE(m, nullptr);
@@ -147,6 +153,7 @@ TEST_F(SlashChaseTest, OnChaseTheCorpseClosesInStrikesAtTheEventAndRoars) {
     ASSERT_EQ(log.hits.size(), 1u);
     EXPECT_EQ(log.hits[0].skill, "Slash");
     EXPECT_FLOAT_EQ(log.hits[0].damage, 10);
+    EXPECT_THAT(lines, ::testing::Contains("monster  : MeleeCorpse: Slash hits the player for 10, health 90 of 100"));
     EXPECT_FALSE(m->ContainStation(S::Roar));
 
     // The completed release after the hit ends in a roar.
