@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/actor/SkillAsset.h"
 #include "framework/core/EnumNames.h"
 #include "game/level/EventEditorFields.h"
 #include "game/level/ProgressCtrl.h"
@@ -14,6 +15,7 @@
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/monsters/MonsterSensorPoint.h"
+#include "game/monsters/skills/MonsterSkillComponents.h"
 
 namespace Game {
 namespace {
@@ -76,6 +78,15 @@ bool ReadLevel(const Json& v, const FieldContext& c, MonsterLeveEditor& out) {
             ok = engine::FieldReader<float>::Read(value, c, out.patrolWaitTime);
         } else if (key == "patrolPoint") {
             ok = engine::FieldReader<std::vector<engine::Ref<engine::Transform>>>::Read(value, c, out.patrolPoint);
+        } else if (key == "skills") {
+            ok = value.is_array();
+            std::vector<std::shared_ptr<Module::Skill>> skills;
+            for (size_t i = 0; ok && i < value.size(); ++i) {
+                std::shared_ptr<Module::SkillAsset> asset;
+                ok = engine::ReadAssetField(asset, value[i], c, "skill");
+                if (ok && asset) skills.push_back(asset->skill);
+            }
+            if (ok) out.skills = std::move(skills);
         } else if (key == "escapePoint") {
             ok = engine::FieldReader<std::vector<engine::Ref<engine::Transform>>>::Read(value, c, out.escapePoint);
         } else {
@@ -197,7 +208,8 @@ void RegisterMonsterComponents() {
         .Field("continuePoint", &Pharaonic::continuePoint)
         .Field("lunjiPoint", &Pharaonic::lunjiPoint)
         .Field("wavePoint", &Pharaonic::wavePoint)
-        .Field("daoguang", &Pharaonic::daoguang);
+        .Field("daoguang", &Pharaonic::daoguang)
+        .Field("lunjiEffect", &Pharaonic::lunjiEffect);
     engine::ComponentRegistry::Register<IdleStyle>("IdleStyle")
         .Field("monster", &IdleStyle::monster)
         .Field("interval", &IdleStyle::interval)
@@ -249,6 +261,7 @@ void RegisterMonsterComponents() {
         .Setter("idPool", [](MonsterParent& p, const Json& v, const FieldContext&) { return ReadPair(v, p.idPool); });
     ProgressCtrl::SetMonsterSpawners(&MonsterCreator::ProgressSpawners);
     RegisterMonsterTasks();
+    RegisterMonsterSkills();
 }
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "framework/audio/AudioPlay.h"
 #include "game/monsters/AttackMonster.h"
 
@@ -106,6 +107,8 @@ public:
     bool isWhirlHit = false;
     engine::Ref<engine::Transform> stabPoint, continuePoint, lunjiPoint, wavePoint;
     engine::Ref<engine::SceneObject> daoguang;
+    // The whirl effect: its object is shown and its timeline played while the whirl runs.
+    engine::Ref<engine::PlayableDirector> lunjiEffect;
     int32_t walkLeftIndex = 0, walkRightIndex = 0;
 
     std::string GetLayerDefaultAnimation(int32_t) override { return "PharaonicNormal"; }

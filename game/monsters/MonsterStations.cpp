@@ -6,6 +6,7 @@
 #include "game/monsters/IdleStyle.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterNarration.h"
+#include "game/monsters/skills/MonsterSkill.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -129,7 +130,10 @@ float Monster::stopMoveDistance() const {
     return agent ? agent->radius : 0;
 }
 
-float Monster::ActiveSkillStopDistance(Module::IActiveSkill&) const { return 0; }
+float Monster::ActiveSkillStopDistance(Module::IActiveSkill& skill) const {
+    const auto* monsterSkill = dynamic_cast<const MonsterSkill*>(&skill);
+    return monsterSkill ? monsterSkill->stopMoveDistance() : 0;
+}
 
 engine::Vector3 Monster::progressPos() const {
     if (const engine::Transform* p = progressPoint.Get()) return p->position();
