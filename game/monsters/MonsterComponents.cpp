@@ -7,9 +7,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/EnumNames.h"
 #include "game/monsters/BTTasks.h"
+#include "game/monsters/Cat.h"
 #include "game/monsters/IdleStyle.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterSensorPoint.h"
+#include "game/monsters/projectiles/ProjectileComponents.h"
+#include "game/monsters/skills/RangedSkillComponents.h"
 
 namespace Game {
 namespace {
@@ -185,6 +188,11 @@ void RegisterMonsterComponents() {
         .Field("autoRandomIdle", &IdleStyle::autoRandomIdle)
         .Setter("range", [](IdleStyle& s, const Json& v, const FieldContext&) { return ReadPair(v, s.range); });
     engine::ComponentRegistry::Register<MonsterSensorPoint>("MonsterSensorPoint").Field("monster", &MonsterSensorPoint::monster);
+    auto cat = engine::ComponentRegistry::Register<Cat>("Cat");
+    MonsterFields(cat);
+    cat.Field("seePlayerEscape", &EscapeMonster::seePlayerEscape);
+    RegisterProjectileComponents();
+    RegisterRangedSkills();
     RegisterMonsterTasks();
 }
 
