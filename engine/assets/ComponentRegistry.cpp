@@ -115,4 +115,20 @@ bool FieldReader<Quaternion>::Read(const Json& v, const FieldContext&, Quaternio
     return true;
 }
 
+bool FieldReader<Bounds>::Read(const Json& v, const FieldContext&, Bounds& out) {
+    if (!v.is_object()) return false;
+    Vector3 center, size;
+    for (const auto& [key, value] : v.items()) {
+        if (key == "center") {
+            if (!detail::ReadFloats(value, &center.x, 3)) return false;
+        } else if (key == "size") {
+            if (!detail::ReadFloats(value, &size.x, 3)) return false;
+        } else {
+            return false;
+        }
+    }
+    out = Bounds(center, size);
+    return true;
+}
+
 }  // namespace engine

@@ -30,6 +30,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -154,6 +155,12 @@ struct FieldReader<Vector4> {
 template <>
 struct FieldReader<Quaternion> {
     static bool Read(const Json& v, const FieldContext&, Quaternion& out);
+};
+
+// A box: {"center": [x, y, z], "size": [x, y, z]}, either key optional (zero).
+template <>
+struct FieldReader<Bounds> {
+    static bool Read(const Json& v, const FieldContext& c, Bounds& out);
 };
 
 template <class T>

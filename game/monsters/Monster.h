@@ -294,7 +294,7 @@ public:
 protected:
     // Appends the controllers (nothing here).
     virtual void AddCtrl() {}
-    // How close a running skill wants to come (the monster skills answer; 0 here).
+    // How close a running skill wants to come: a monster skill's stopMoveDistance, else 0.
     virtual float ActiveSkillStopDistance(Module::IActiveSkill& skill) const;
     // Layer changes of the whole model: dead to MaskLayer.deadMonster, else back to "Monster"
     // (or "PlayerBlock" for objects tagged "PLayerBlock").

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/actor/SkillAsset.h"
 #include "framework/core/EnumNames.h"
 #include "game/monsters/BTTasks.h"
 #include "game/monsters/Cat.h"
@@ -12,6 +13,7 @@
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterSensorPoint.h"
 #include "game/monsters/projectiles/ProjectileComponents.h"
+#include "game/monsters/skills/MonsterSkillComponents.h"
 #include "game/monsters/skills/RangedSkillComponents.h"
 
 namespace Game {
@@ -75,6 +77,15 @@ bool ReadLevel(const Json& v, const FieldContext& c, MonsterLeveEditor& out) {
             ok = engine::FieldReader<float>::Read(value, c, out.patrolWaitTime);
         } else if (key == "patrolPoint") {
             ok = engine::FieldReader<std::vector<engine::Ref<engine::Transform>>>::Read(value, c, out.patrolPoint);
+        } else if (key == "skills") {
+            ok = value.is_array();
+            std::vector<std::shared_ptr<Module::Skill>> skills;
+            for (size_t i = 0; ok && i < value.size(); ++i) {
+                std::shared_ptr<Module::SkillAsset> asset;
+                ok = engine::ReadAssetField(asset, value[i], c, "skill");
+                if (ok && asset) skills.push_back(asset->skill);
+            }
+            if (ok) out.skills = std::move(skills);
         } else if (key == "escapePoint") {
             ok = engine::FieldReader<std::vector<engine::Ref<engine::Transform>>>::Read(value, c, out.escapePoint);
         } else {
@@ -178,7 +189,8 @@ void RegisterMonsterComponents() {
         .Field("continuePoint", &Pharaonic::continuePoint)
         .Field("lunjiPoint", &Pharaonic::lunjiPoint)
         .Field("wavePoint", &Pharaonic::wavePoint)
-        .Field("daoguang", &Pharaonic::daoguang);
+        .Field("daoguang", &Pharaonic::daoguang)
+        .Field("lunjiEffect", &Pharaonic::lunjiEffect);
     engine::ComponentRegistry::Register<IdleStyle>("IdleStyle")
         .Field("monster", &IdleStyle::monster)
         .Field("interval", &IdleStyle::interval)
@@ -194,6 +206,7 @@ void RegisterMonsterComponents() {
     RegisterProjectileComponents();
     RegisterRangedSkills();
     RegisterMonsterTasks();
+    RegisterMonsterSkills();
 }
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/Delegate.h"
 #include "game/monsters/AttackMonster.h"
@@ -233,6 +234,8 @@ public:
     bool isWhirlHit = false;
     engine::Ref<engine::Transform> stabPoint, continuePoint, lunjiPoint, wavePoint;
     engine::Ref<engine::SceneObject> daoguang;
+    // The whirl effect: its object is shown and its timeline played while the whirl runs.
+    engine::Ref<engine::PlayableDirector> lunjiEffect;
     int32_t walkLeftIndex = 0, walkRightIndex = 0;
     MonsterSkill* shockWave = nullptr;
     MonsterSkill* continueStabbing = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/actor/SkillCtrl.h"
 #include "game/monsters/IdleStyle.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/skills/MonsterSkill.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -127,7 +128,10 @@ float Monster::stopMoveDistance() const {
     return agent ? agent->radius : 0;
 }
 
-float Monster::ActiveSkillStopDistance(Module::IActiveSkill&) const { return 0; }
+float Monster::ActiveSkillStopDistance(Module::IActiveSkill& skill) const {
+    const auto* monsterSkill = dynamic_cast<const MonsterSkill*>(&skill);
+    return monsterSkill ? monsterSkill->stopMoveDistance() : 0;
+}
 
 engine::Vector3 Monster::progressPos() const {
     if (const engine::Transform* p = progressPoint.Get()) return p->position();
