@@ -16,6 +16,7 @@
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/RewardContent.h"
 #include "game/level/MaskLayer.h"
+#include "game/monsters/MonsterCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerArgConfig.h"
 #include "game/screens/RewardUI.h"
@@ -32,7 +33,10 @@ Module::SqlService<Module::CatSaveData>& CatRows() {
 
 }  // namespace
 
-int32_t Cat::editorID() const { return 0; }
+int32_t Cat::editorID() const {
+    const MonsterCreator* spawner = creator();
+    return spawner ? spawner->id : 0;
+}
 
 void Cat::Born() {
     const int32_t mission = Module::LevelRunHook::missionId();

@@ -132,7 +132,7 @@ Module::IActiveSkill* KeptSkills::OrFirst(const Monster& owner, MonsterSkill* sk
 
 void KeptSkills::Take(Monster& owner, std::span<const std::string_view> names, bool logMissing, std::function<void()> taken) {
     Module::SkillCtrl* skills = owner.skillCtrl();
-    if (!reloads && skills) reloads = skills->onSkillChanged.Add([taken](const Module::SkillCtrl::SkillList&) { taken(); });
+    if (!reloads.Active() && skills) reloads = skills->onSkillChanged.Subscribe([taken](const Module::SkillCtrl::SkillList&) { taken(); });
     taken();
     if (!logMissing) return;
     for (std::string_view name : names)

@@ -29,7 +29,8 @@ public:
                                                       Module::SqlOpenFlag::ReadWrite | Module::SqlOpenFlag::Create, "test");
         rows = &Module::SqlData::InitSqlData<Module::CatSaveData>("Data.db", Module::SqlOpenFlag::ReadWrite | Module::SqlOpenFlag::Create,
                                                                   connection);
-        Module::LevelRunHook::SetMissionIdSource([this] { return mission; });
+        mission = 17001;
+        Module::LevelRunHook::SetMissionIdSource([] { return mission; });
     }
     void TearDown() override {
         Module::LevelRunHook::SetMissionIdSource({});
@@ -43,7 +44,8 @@ public:
     }
 
     Module::SqlService<Module::CatSaveData>* rows = nullptr;
-    int32_t mission = 17001;
+    // The running mission the cat reads (the hook takes a plain function).
+    static inline int32_t mission = 17001;
 };
 
 TEST_F(CatTest, ItHasTheFleeingControllersAndNoSkills) {
@@ -61,7 +63,7 @@ TEST_F(CatTest, ItHasTheFleeingControllersAndNoSkills) {
 }
 
 TEST_F(CatTest, OneUnseenFrameStartsTheSightCountAgain) {
-    MakeSeenPlayer({5, 0.1f, 12});
+    MakeSeenPlayer({5, 0.1f, 16});  // its own steps out of the cat's hearing
     SightedCat* cat = MakeCat({5, 0, 5});
     cat->sees = true;
     Seconds(2.9f);
@@ -79,10 +81,11 @@ TEST_F(CatTest, OneUnseenFrameStartsTheSightCountAgain) {
 }
 
 TEST_F(CatTest, AShotWithinHearingMakesItFleeUnseen) {
-    MakeSeenPlayer({5, 0.1f, 12});
+    MakeSeenPlayer({5, 0.1f, 16});  // its own steps out of the cat's hearing
     SightedCat* cat = MakeCat({5, 0, 5});
     MonsterCtrl monsters;
     Steps(1);
+    ASSERT_FALSE(cat->isEscape);
     monsters.TrySensorMonster(SensorMonsterType::Shot, {5, 1, 7}, 10);
     Steps(1);
     EXPECT_TRUE(cat->isEscape);
@@ -90,7 +93,7 @@ TEST_F(CatTest, AShotWithinHearingMakesItFleeUnseen) {
 }
 
 TEST_F(CatTest, AShotOutOfHearingLeavesItAlone) {
-    MakeSeenPlayer({5, 0.1f, 12});
+    MakeSeenPlayer({5, 0.1f, 16});  // its own steps out of the cat's hearing
     SightedCat* cat = MakeCat({5, 0, 5});
     MonsterCtrl monsters;
     Steps(1);

@@ -44,10 +44,16 @@ TEST_P(LineShotTest, TheLookAheadDecidesWhatEndsTheFlight) {
     EXPECT_TRUE(shot->isFly);
     Seconds(1.5f);
     EXPECT_EQ(static_cast<int>(hurtKinds.size()), c.playerHurts);
-    if (c.playerHurts) EXPECT_EQ(hurtKinds[0], 4);
+    if (c.playerHurts) {
+        EXPECT_EQ(hurtKinds[0], 4);
+    }
     EXPECT_EQ(!shot->gameObject()->activeSelf(), c.stoppedEarly);
-    if (wall) EXPECT_EQ(wall->hits, 0);
-    if (c.arrow && c.playerHurts) EXPECT_EQ(Playing("hurt_gong"), 1);
+    if (wall) {
+        EXPECT_EQ(wall->hits, 0);
+    }
+    if (c.arrow && c.playerHurts) {
+        EXPECT_EQ(Playing("hurt_gong"), 1);
+    }
     Seconds(2);
     EXPECT_FALSE(shot->gameObject()->activeSelf()) << "the lifetime ends every flight";
     EXPECT_FALSE(shot->isFly);

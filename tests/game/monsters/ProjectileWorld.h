@@ -9,6 +9,7 @@
 #include "MonsterWorld.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "framework/actor/EffectBase.h"
 #include "framework/actor/EffectPlay.h"
