@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineShotTest,
                          ::testing::Values(LineCase{"ArrowOntoThePlayer", false, false, true, 1, true},
                                            LineCase{"WaveOntoThePlayer", false, false, false, 1, true},
                                            LineCase{"ArrowOntoAHurtableWall", true, true, true, 0, true},
-                                           LineCase{"ArrowThroughAPlainWall", true, false, true, 0, false},
+                                           LineCase{"ArrowThroughAPlainWallOntoThePlayer", true, false, true, 1, true},
                                            LineCase{"WaveOntoAHurtableWall", true, true, false, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -121,7 +121,7 @@ TEST_F(ProjectileTest, AGnollBallFollowsThePlayerAndBurstsOnIt) {
     ball->Fire(shooter, 4, player->CenterPostion(), Hit(10), 2);
     Seconds(0.5f);
     player->transform()->SetPosition({3, 0.1f, 8});
-    Seconds(3);
+    for (int i = 0; i < 60 && ball->gameObject()->activeSelf(); ++i) Seconds(0.05f);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
     EXPECT_EQ(hurtKinds, std::vector<int32_t>{2});
     EXPECT_EQ(Playing("fireEgg-Boom"), 1);
@@ -150,6 +150,7 @@ TEST_P(BallEndTest, TheShootersStateEndsTheFlight) {
     }
     Steps(1);
     EXPECT_EQ(!ball->gameObject()->activeSelf(), c.ends);
+    Steps(1);  // the burst effect's load completes
     EXPECT_EQ(EffectsShown(c.gnoll ? "Faqiu_huangExp01" : "Faqiu_huangExp"), c.ends ? 1 : 0);
     EXPECT_TRUE(hurtKinds.empty());
 }

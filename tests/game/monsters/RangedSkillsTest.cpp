@@ -25,6 +25,7 @@ public:
             if (prepare) prepare(monster);
         });
         m->SwitchFightState(FightState::Fight);
+        Steps(1);  // the distance to the player measured
         return m;
     }
 
@@ -161,7 +162,7 @@ TEST_F(RangedSkillsTest, TheSpiralLaunchesItsBallsNinetyDegreesApart) {
     b->rotateBallSkill = true;
     ASSERT_TRUE(Release(*b, "RotateBall"));
     EXPECT_FALSE(b->rotateBallSkill);
-    Seconds(0.7f);
+    Seconds(1);  // the 0.6 s start animation, then the balls' loads
     ASSERT_EQ(spiral->releaseBalls.size(), 4u);
     Seconds(0.5f);
     const engine::Vector3 origin = b->rotateBallCreatPoint->position();
@@ -170,7 +171,8 @@ TEST_F(RangedSkillsTest, TheSpiralLaunchesItsBallsNinetyDegreesApart) {
         const engine::Vector3 d = ball->transform()->position() - origin;
         angles.push_back(std::atan2(d.x, d.z) * 180.0f / 3.14159265f);
     }
-    for (size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(std::fmod(angles[i] - angles[i - 1] + 720.0f, 360.0f), 90, 0.5f);
+    // The loads complete a frame apart, so each ball trails the one before by a frame's turn.
+    for (size_t i = 1; i < angles.size(); ++i) EXPECT_NEAR(std::fmod(angles[i] - angles[i - 1] + 720.0f, 360.0f), 90, 1);
     Seconds(3);
     EXPECT_EQ(ended, 1) << "the channel ends when no ball flies";
     EXPECT_TRUE(spiral->releaseBalls.empty());
