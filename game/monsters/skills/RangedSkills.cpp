@@ -38,6 +38,15 @@ void Show(const engine::Ref<engine::Transform>& t, bool shown) {
     if (t) t->gameObject()->SetActive(shown);
 }
 
+// Balls still to be made (fewer than `count` so far) or flying.
+template <class B>
+bool BallsLeftOf(const std::vector<engine::Ref<B>>& balls, int32_t count) {
+    if (static_cast<int32_t>(balls.size()) < count) return true;
+    for (const engine::Ref<B>& b : balls)
+        if (b && b->isFly) return true;
+    return false;
+}
+
 // Loads one projectile of type T at `path`; `placed` runs with it while the skill lives.
 template <class T, class F>
 void LoadShot(std::string_view path, const SkillLife& life, F placed) {
@@ -238,24 +247,9 @@ void FollowBall::OnReleaseEnd(bool complete) {
     if (!complete) FireBall();
 }
 
-// ---- SpellBall ----
+// ---- the channelled spells ----
 
-bool SpellBall::isReadyRelease() const {
-    const float distance = PlayerDistance();
-    return MonsterSkill::isReadyRelease() && minDistance <= distance && distance <= maxDistance;
-}
-
-bool SpellBall::ChannelOver() const {
-    AttackMonster* m = monster();
-    if (!m || !m->gameObject() || m->gameObject()->IsDestroyed()) return true;
-    if (m->isParalysis() || !m->isAlive()) return true;
-    if (static_cast<int32_t>(ball.size()) < creatCount) return false;
-    for (const engine::Ref<GnollBall>& b : ball)
-        if (b && b->isFly) return false;
-    return true;
-}
-
-void SpellBall::OnLoadToOwner(Module::ISkillObject& owner) {
+void ChannelSkill::OnLoadToOwner(Module::ISkillObject& owner) {
     MonsterSkill::OnLoadToOwner(owner);
     PushAction(std::make_unique<Module::SkillAction::AnimationAction>("shifazhunbei", 0, owner));
     auto channel = std::make_unique<Module::SkillAction::PredicateAction>(owner, [this] { return ChannelOver(); });
@@ -263,6 +257,26 @@ void SpellBall::OnLoadToOwner(Module::ISkillObject& owner) {
     PushAction(std::move(channel));
     PushAction(std::make_unique<Module::SkillAction::AnimationAction>("shifajieshu", 0, owner));
 }
+
+bool ChannelSkill::ChannelOver() const {
+    AttackMonster* m = monster();
+    if (!m || !m->gameObject() || m->gameObject()->IsDestroyed()) return true;
+    if (m->isParalysis() || !m->isAlive()) return true;
+    return !BallsLeft();
+}
+
+void ChannelSkill::OnBreak(bool) {
+    if (AttackMonster* m = monster(); m && m->animatorCtrl()) m->animatorCtrl()->BreakAnimation(0, true, Module::AnimationFlag::None);
+}
+
+// ---- SpellBall ----
+
+bool SpellBall::isReadyRelease() const {
+    const float distance = PlayerDistance();
+    return MonsterSkill::isReadyRelease() && minDistance <= distance && distance <= maxDistance;
+}
+
+bool SpellBall::BallsLeft() const { return BallsLeftOf(ball, creatCount); }
 
 void SpellBall::HideReleaseBall() {
     if (auto* gnoll = dynamic_cast<Gnolls*>(monster())) Show(gnoll->releaseBall, false);
@@ -316,30 +330,10 @@ void SpellBall::OnReleaseEnd(bool complete) {
     HideReleaseBall();
 }
 
-void SpellBall::OnBreak(bool) {
-    if (AttackMonster* m = monster(); m && m->animatorCtrl()) m->animatorCtrl()->BreakAnimation(0, true, Module::AnimationFlag::None);
-}
 
 // ---- RotateBall ----
 
-bool RotateBall::ChannelOver() const {
-    AttackMonster* m = monster();
-    if (!m || !m->gameObject() || m->gameObject()->IsDestroyed()) return true;
-    if (m->isParalysis() || !m->isAlive()) return true;
-    if (static_cast<int32_t>(releaseBalls.size()) < creatCount) return false;
-    for (const engine::Ref<GnollsRotateBall>& b : releaseBalls)
-        if (b && b->isFly) return false;
-    return true;
-}
-
-void RotateBall::OnLoadToOwner(Module::ISkillObject& owner) {
-    MonsterSkill::OnLoadToOwner(owner);
-    PushAction(std::make_unique<Module::SkillAction::AnimationAction>("shifazhunbei", 0, owner));
-    auto channel = std::make_unique<Module::SkillAction::PredicateAction>(owner, [this] { return ChannelOver(); });
-    shifaAction = channel.get();
-    PushAction(std::move(channel));
-    PushAction(std::make_unique<Module::SkillAction::AnimationAction>("shifajieshu", 0, owner));
-}
+bool RotateBall::BallsLeft() const { return BallsLeftOf(releaseBalls, creatCount); }
 
 void RotateBall::OnReleaseStart() {
     MonsterSkill::OnReleaseStart();
@@ -374,8 +368,5 @@ void RotateBall::OnReleaseEnd(bool complete) {
     releaseBalls.clear();
 }
 
-void RotateBall::OnBreak(bool) {
-    if (AttackMonster* m = monster(); m && m->animatorCtrl()) m->animatorCtrl()->BreakAnimation(0, true, Module::AnimationFlag::None);
-}
 
 }  // namespace Game

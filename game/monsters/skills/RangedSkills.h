@@ -153,7 +153,23 @@ private:
     SkillLife life = std::make_shared<int>(0);
 };
 
-class SpellBall : public MonsterSkill {
+// The channelled spells: "shifazhunbei", a channel lasting while their balls are to be made or
+// fly, "shifajieshu". The channel ends early when the monster goes, is paralysed or dies; a break
+// breaks layer 0's animation with its event.
+class ChannelSkill : public MonsterSkill {
+public:
+    Module::SkillAction::PredicateAction* shifaAction = nullptr;
+
+    void OnLoadToOwner(Module::ISkillObject& owner) override;
+    bool ChannelOver() const;
+
+protected:
+    // Balls still to be made or flying.
+    virtual bool BallsLeft() const = 0;
+    void OnBreak(bool withAnimation) override;
+};
+
+class SpellBall : public ChannelSkill {
 public:
     static constexpr const char* Name = "SpellBall";
     float minDistance = 0, maxDistance = 0;
@@ -163,25 +179,19 @@ public:
     std::vector<engine::Ref<GnollBall>> ball;
     int32_t currCreatIndex = 0;
     float shifaTime = 0;
-    Module::SkillAction::PredicateAction* shifaAction = nullptr;
 
     int32_t dbId() const override { return 26007; }
     float stopMoveDistance() const override { return minDistance; }
     // Sees the player, Ready, and minDistance <= distance <= maxDistance.
     bool isReadyRelease() const override;
-    // "shifazhunbei", the channel, "shifajieshu".
-    void OnLoadToOwner(Module::ISkillObject& owner) override;
-    // The channel is over: the object gone, every ball made and none flying, paralysed or dead.
-    bool ChannelOver() const;
 
 protected:
+    bool BallsLeft() const override;
     void OnReleaseStart() override;
     void OnActionEnter(Module::ISkillAction* action) override;
     void OnActionUpdate(Module::ISkillAction* action, float percent) override;
     void OnActionEnd(Module::ISkillAction* action) override;
     void OnReleaseEnd(bool complete) override;
-    // Breaks layer 0's animation with its event.
-    void OnBreak(bool withAnimation) override;
 
 private:
     void StartBall();
@@ -195,28 +205,24 @@ public:
     int32_t dbId() const override { return 26020; }
 };
 
-class RotateBall : public MonsterSkill {
+class RotateBall : public ChannelSkill {
 public:
     static constexpr const char* Name = "RotateBall";
     int32_t creatCount = 4;
     float rotateSpeed = 0, kuoZhangSpeed = 0;
     float duationTime = 6;
     std::vector<engine::Ref<GnollsRotateBall>> releaseBalls;
-    Module::SkillAction::PredicateAction* shifaAction = nullptr;
 
     int32_t dbId() const override { return 26022; }
     float stopMoveDistance() const override { return 100; }
     // Stands.
     void UpdateCheck() override {}
-    void OnLoadToOwner(Module::ISkillObject& owner) override;
-    // Every ball made and none flying, paralysed or dead (or the object gone).
-    bool ChannelOver() const;
 
 protected:
+    bool BallsLeft() const override;
     void OnReleaseStart() override;
     void OnActionEnter(Module::ISkillAction* action) override;
     void OnReleaseEnd(bool complete) override;
-    void OnBreak(bool withAnimation) override;
 
 private:
     SkillLife life = std::make_shared<int>(0);

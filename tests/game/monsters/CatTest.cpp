@@ -80,27 +80,34 @@ TEST_F(CatTest, OneUnseenFrameStartsTheSightCountAgain) {
     EXPECT_EQ(cat->behaviorCtrl()->currBT()->name(), "Escape");
 }
 
-TEST_F(CatTest, AShotWithinHearingMakesItFleeUnseen) {
+struct ShotCase {
+    const char* name;
+    engine::Vector3 shot;
+    float radius;
+    bool flees;
+};
+
+class CatShotTest : public CatTest, public ::testing::WithParamInterface<ShotCase> {};
+
+// The cat's ear hears 5 m; the noise reaches its radius further.
+TEST_P(CatShotTest, AShotWithinHearingMakesItFleeUnseen) {
+    const ShotCase& c = GetParam();
     MakeSeenPlayer({5, 0.1f, 16});  // its own steps out of the cat's hearing
     SightedCat* cat = MakeCat({5, 0, 5});
     MonsterCtrl monsters;
     Steps(1);
     ASSERT_FALSE(cat->isEscape);
-    monsters.TrySensorMonster(SensorMonsterType::Shot, {5, 1, 7}, 10);
+    monsters.TrySensorMonster(SensorMonsterType::Shot, c.shot, c.radius);
     Steps(1);
-    EXPECT_TRUE(cat->isEscape);
-    EXPECT_EQ(cat->behaviorCtrl()->currBT()->name(), "Escape");
+    EXPECT_EQ(cat->isEscape, c.flees);
+    if (c.flees) {
+        EXPECT_EQ(cat->behaviorCtrl()->currBT()->name(), "Escape");
+    }
 }
 
-TEST_F(CatTest, AShotOutOfHearingLeavesItAlone) {
-    MakeSeenPlayer({5, 0.1f, 16});  // its own steps out of the cat's hearing
-    SightedCat* cat = MakeCat({5, 0, 5});
-    MonsterCtrl monsters;
-    Steps(1);
-    monsters.TrySensorMonster(SensorMonsterType::Shot, {5, 1, 19}, 3);
-    Steps(1);
-    EXPECT_FALSE(cat->isEscape);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, CatShotTest,
+                         ::testing::Values(ShotCase{"Near", {5, 1, 7}, 10, true}, ShotCase{"OutOfHearing", {5, 1, 19}, 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatTest, TheGrabIsOfferedFromBehindOnlyWhileItDoesNotFlee) {
     MakeSeenPlayer({5, 0.1f, 4});  // behind a cat facing +z
