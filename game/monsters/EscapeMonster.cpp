@@ -6,6 +6,7 @@
 #include "framework/actor/NavMoveCtrl.h"
 #include "framework/time/TimeHelper.h"
 #include "game/monsters/IdleStyle.h"
+#include "game/monsters/KindEvents.h"
 
 namespace Game {
 
@@ -31,7 +32,10 @@ void EscapeMonster::Update() {
 void EscapeMonster::Escape() {
     if (Module::BehaviorCtrl* behavior = behaviorCtrl()) behavior->SwitchBehavior("Escape", Module::BehaviorArgs{});
     if (idleStyle) idleStyle->BreakFree();
-    isEscape = true;
+    if (!isEscape) {
+        isEscape = true;
+        KindEvents::onEscape().Invoke(*this);
+    }
 }
 
 }  // namespace Game

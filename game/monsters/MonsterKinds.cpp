@@ -17,6 +17,7 @@
 #include "framework/core/RandomHelper.h"
 #include "framework/time/Async.h"
 #include "game/level/MaskLayer.h"
+#include "game/monsters/KindEvents.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/monsters/ParalysisCtrl.h"
 #include "game/monsters/skills/MonsterSkill.h"
@@ -88,6 +89,7 @@ void DropWeapon(Monster& owner, const engine::Ref<engine::SceneObject>& weapon, 
     owner.StartRoutine(After(seconds, [held] {
         if (held) Module::AssetLoad::Destroy(held.Get());
     }));
+    KindEvents::onWeaponDropped().Invoke(owner, *o);
 }
 
 void DestroyWeapon(engine::Ref<engine::SceneObject>& weapon) {
@@ -369,7 +371,10 @@ Module::IActiveSkill* BossGnolls::RefreshReadySkill() {
 
 bool BossGnolls::AddStation(MonsterStation s) {
     const bool added = Gnolls::AddStation(s);
-    if (added && s == MonsterStation::HitParalysis && !rotateBallSkill && KeptSkills::Ready(rotateBall)) rotateBallSkill = true;
+    if (added && s == MonsterStation::HitParalysis && !rotateBallSkill && KeptSkills::Ready(rotateBall)) {
+        rotateBallSkill = true;
+        KindEvents::onStaggerAnswer().Invoke(*this, RotateBall::Name);
+    }
     return added;
 }
 
@@ -395,7 +400,10 @@ Module::IActiveSkill* Anubis::RefreshReadySkill() {
 
 bool Anubis::AddStation(MonsterStation s) {
     const bool added = AttackMonster::AddStation(s);
-    if (added && s == MonsterStation::HitParalysis && !isHit && KeptSkills::Ready(followBall)) isHit = true;
+    if (added && s == MonsterStation::HitParalysis && !isHit && KeptSkills::Ready(followBall)) {
+        isHit = true;
+        KindEvents::onStaggerAnswer().Invoke(*this, FollowBall::Name);
+    }
     return added;
 }
 
@@ -446,7 +454,10 @@ Module::IActiveSkill* Pharaonic::RefreshReadySkill() {
 
 bool Pharaonic::AddStation(MonsterStation s) {
     const bool added = AttackMonster::AddStation(s);
-    if (added && s == MonsterStation::HitParalysis && !isWhirlHit && KeptSkills::Ready(whirlHit)) isWhirlHit = true;
+    if (added && s == MonsterStation::HitParalysis && !isWhirlHit && KeptSkills::Ready(whirlHit)) {
+        isWhirlHit = true;
+        KindEvents::onStaggerAnswer().Invoke(*this, "WhirlHit");
+    }
     return added;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/actor/EffectPlay.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/time/TimeHelper.h"
+#include "game/monsters/KindEvents.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -88,7 +89,11 @@ void GnollBall::OnTriggerEnter(engine::Collider* other) {
     bool bursts = player;
     for (int32_t l : layers) bursts = bursts || (l >= 0 && l == layer);
     if (!bursts) return;
-    if (player) HurtPlayer(1);
+    if (player) {
+        HurtPlayer(1);
+    } else {
+        KindEvents::onProjectileHit().Invoke(*this, other->gameObject()->name());
+    }
     ReturnToPool();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/time/TimeHelper.h"
 #include "game/level/MaskLayer.h"
 #include "game/monsters/IHurtObject.h"
+#include "game/monsters/KindEvents.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -37,6 +38,8 @@ void LineShot::FixedUpdate() {
         if (IHurtObject* found = hurt(); found && found == static_cast<IHurtObject*>(Player::player())) {
             HurtPlayer(1);
             OnHitPlayer();
+        } else {
+            KindEvents::onProjectileHit().Invoke(*this, hurtObject->name());
         }
         isFly = false;
         flyTime = 0;

@@ -5,6 +5,7 @@
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/ObjectKey.h"
 #include "game/level/MaskLayer.h"
+#include "game/monsters/KindEvents.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -21,7 +22,10 @@ bool MonsterProjectile::ShooterAlive() const { return monster && monster->isAliv
 bool MonsterProjectile::ShooterActive() const { return ShooterAlive() && !monster->isParalysis(); }
 
 void MonsterProjectile::HurtPlayer(int32_t canExc) const {
-    if (Player* player = Player::player()) player->OnHurt(monster.Get(), damage, hurtType, 0, canExc != 0);
+    Player* player = Player::player();
+    if (!player) return;
+    player->OnHurt(monster.Get(), damage, hurtType, 0, canExc != 0);
+    KindEvents::onProjectileHit().Invoke(*this, "Player");
 }
 
 bool MonsterProjectile::OnPlayerLayer(const engine::Collider* other) {

@@ -9,6 +9,7 @@
 #include "framework/core/LevelRunHook.h"
 #include "framework/data/tables/ProgressSaveTables.h"
 #include "game/monsters/Cat.h"
+#include "game/monsters/KindEvents.h"
 #include "game/monsters/MonsterCtrl.h"
 
 namespace Game::Testing {
@@ -97,9 +98,13 @@ TEST_P(CatShotTest, AShotWithinHearingMakesItFleeUnseen) {
     MonsterCtrl monsters;
     Steps(1);
     ASSERT_FALSE(cat->isEscape);
+    int reported = 0;
+    const Module::Subscription reports = KindEvents::onEscape().Subscribe([&](const Monster&) { ++reported; });
+    monsters.TrySensorMonster(SensorMonsterType::Shot, c.shot, c.radius);
     monsters.TrySensorMonster(SensorMonsterType::Shot, c.shot, c.radius);
     Steps(1);
     EXPECT_EQ(cat->isEscape, c.flees);
+    EXPECT_EQ(reported, c.flees ? 1 : 0) << "the second shot finds it fleeing already";
     if (c.flees) {
         EXPECT_EQ(cat->behaviorCtrl()->currBT()->name(), "Escape");
     }

@@ -6,6 +6,7 @@
 #include "KindWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/MaskLayer.h"
+#include "game/monsters/KindEvents.h"
 #include "game/monsters/MonsterPart.h"
 
 namespace Game::Testing {
@@ -90,6 +91,9 @@ TEST_F(KindRulesTest, TheBossGnollAnswersAStaggerWithTheSpiralWhileItIsReady) {
     auto* b = Fighter<BossGnolls>("BossGnolls", {0, 0, 0},
                                   {Real<BossSpellBall>([](SpellBall& s) { s.minDistance = 5, s.maxDistance = 20; }), P("BossStick"),
                                    Real<RotateBall>()});
+    std::vector<std::string> answers;
+    const Module::Subscription reports =
+        KindEvents::onStaggerAnswer().Subscribe([&](const Monster&, std::string_view skill) { answers.emplace_back(skill); });
     PlaceAhead(*b, 8);
     EXPECT_EQ(Offered(*b), "BossSpellBall");
     Ready(*b, {}, {"RotateBall"});
@@ -103,6 +107,7 @@ TEST_F(KindRulesTest, TheBossGnollAnswersAStaggerWithTheSpiralWhileItIsReady) {
     Ready(*b, {}, {"RotateBall"});
     b->AddStation(S::HitParalysis);
     EXPECT_TRUE(b->rotateBallSkill) << "kept through later staggers";
+    EXPECT_EQ(answers, std::vector<std::string>{"RotateBall"}) << "reported once, when armed";
     EXPECT_EQ(Offered(*b), "BossSpellBall");
     Ready(*b, {"RotateBall"}, {});
     EXPECT_EQ(Offered(*b), "RotateBall");
@@ -368,7 +373,13 @@ TEST_P(DropTest, AnArmBreakDropsItsWeapon) {
     auto* arm = armObject->AddComponent<ArmPart>();
     arm->partDir = c.side;
     const int32_t layerBefore = weapon->layer();
+    int dropped = 0;
+    const Module::Subscription reports = KindEvents::onWeaponDropped().Subscribe([&](const Monster&, const engine::SceneObject& o) {
+        EXPECT_EQ(&o, weapon.Get());
+        ++dropped;
+    });
     m->BreakPart(arm);
+    EXPECT_EQ(dropped, c.drops ? 1 : 0);
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->GetComponent<engine::Rigidbody>() != nullptr, c.drops);
     EXPECT_EQ(weapon->transform()->parent() == nullptr, c.drops);

@@ -6,6 +6,7 @@
 
 #include "ProjectileWorld.h"
 #include "framework/assets/AssetLoad.h"
+#include "game/monsters/KindEvents.h"
 #include "game/monsters/projectiles/FlyingBalls.h"
 #include "game/monsters/projectiles/HomingBall.h"
 #include "game/monsters/projectiles/LineShot.h"
@@ -26,6 +27,7 @@ struct LineCase {
     bool arrow;          // CorpseArrow (else Wave)
     int playerHurts;     // hurts on the player
     bool stoppedEarly;   // the flight ended before its lifetime
+    const char* hit;     // what the shot reports it hit ("" for nothing)
 };
 
 class LineShotTest : public ProjectileTest, public ::testing::WithParamInterface<LineCase> {};
@@ -38,6 +40,9 @@ TEST_P(LineShotTest, TheLookAheadDecidesWhatEndsTheFlight) {
         engine::BoxCollider* box = Box("Wall", {0, 1, 5}, {4, 3, 0.5f}, WallLayer);
         if (c.hurtable) wall = box->gameObject()->AddComponent<HurtableWall>();
     }
+    std::vector<std::string> hits;
+    const Module::Subscription reports =
+        KindEvents::onProjectileHit().Subscribe([&](const MonsterProjectile&, std::string_view what) { hits.emplace_back(what); });
     LineShot* shot = c.arrow ? static_cast<LineShot*>(Bare<CorpseArrow>({0, 1.2f, 1})) : Bare<Wave>({0, 1.2f, 1});
     shot->length = 0.5f;
     shot->Fire(10, 3, Hit(10), shooter, player->CenterPostion(), 4);
@@ -57,14 +62,15 @@ TEST_P(LineShotTest, TheLookAheadDecidesWhatEndsTheFlight) {
     Seconds(2);
     EXPECT_FALSE(shot->gameObject()->activeSelf()) << "the lifetime ends every flight";
     EXPECT_FALSE(shot->isFly);
+    EXPECT_EQ(hits, *c.hit ? std::vector<std::string>{c.hit} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineShotTest,
-                         ::testing::Values(LineCase{"ArrowOntoThePlayer", false, false, true, 1, true},
-                                           LineCase{"WaveOntoThePlayer", false, false, false, 1, true},
-                                           LineCase{"ArrowOntoAHurtableWall", true, true, true, 0, true},
-                                           LineCase{"ArrowThroughAPlainWallOntoThePlayer", true, false, true, 1, true},
-                                           LineCase{"WaveOntoAHurtableWall", true, true, false, 0, true}),
+                         ::testing::Values(LineCase{"ArrowOntoThePlayer", false, false, true, 1, true, "Player"},
+                                           LineCase{"WaveOntoThePlayer", false, false, false, 1, true, "Player"},
+                                           LineCase{"ArrowOntoAHurtableWall", true, true, true, 0, true, "Wall"},
+                                           LineCase{"ArrowThroughAPlainWallOntoThePlayer", true, false, true, 1, true, "Player"},
+                                           LineCase{"WaveOntoAHurtableWall", true, true, false, 0, true, "Wall"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectileTest, AnArrowAimedAwayFliesItsLifetimeAndStopsOnTheStep) {
