@@ -3,7 +3,8 @@
 // the mission's level run instead, as the level select will, and prints what the run does, one
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
-// left; each prop placed (id, model, flags) and each drop; what the monsters do (MonsterNarrator).
+// left; each prop placed (id, model, flags) and each drop; each monster event (born, fight state,
+// hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator).
 #include <cstdint>
 
 #include "MonsterNarrator.h"
@@ -38,9 +39,10 @@ private:
     bool m_fromSave;
     Module::Subscription m_steps;
     Module::Subscription m_drops;
+    Module::Subscription m_monsters;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
-    MonsterNarrator m_monsters;
+    MonsterNarrator m_kinds;
 };
 
 }  // namespace tomb

@@ -7,10 +7,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/actor/SkillAsset.h"
 #include "framework/core/EnumNames.h"
+#include "game/level/EventEditorFields.h"
+#include "game/level/ProgressCtrl.h"
 #include "game/monsters/BTTasks.h"
 #include "game/monsters/Cat.h"
 #include "game/monsters/IdleStyle.h"
+#include "game/monsters/MonsterCreator.h"
 #include "game/monsters/MonsterKinds.h"
+#include "game/monsters/MonsterPart.h"
 #include "game/monsters/MonsterSensorPoint.h"
 #include "game/monsters/projectiles/ProjectileComponents.h"
 #include "game/monsters/skills/MonsterSkillComponents.h"
@@ -96,6 +100,29 @@ bool ReadLevel(const Json& v, const FieldContext& c, MonsterLeveEditor& out) {
     return true;
 }
 
+// A list of level records.
+bool ReadLevels(const Json& v, const FieldContext& c, std::vector<MonsterLeveEditor>& out) {
+    if (!v.is_array()) return false;
+    std::vector<MonsterLeveEditor> levels(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!ReadLevel(v[i], c, levels[i])) return false;
+    out = std::move(levels);
+    return true;
+}
+
+template <class T>
+void PartFields(const char* name) {
+    engine::ComponentRegistry::Register<T>(name)
+        .Field("monster", &MonsterPart::monster)
+        .Field("skinMesh", &MonsterPart::skinMesh)
+        .Field("bloodParent", &MonsterPart::bloodParent)
+        .Setter("partDir", [](T& p, const Json& v, const FieldContext&) {
+            const auto dir = EnumValue<MonsterDir>(v);
+            if (dir) p.partDir = *dir;
+            return dir.has_value();
+        });
+}
+
 // The fields every monster kind shares.
 template <class T>
 void MonsterFields(engine::ComponentType<T>& type) {
@@ -116,14 +143,7 @@ void MonsterFields(engine::ComponentType<T>& type) {
         .Field("rongjieWaitSecond", &Monster::rongjieWaitSecond)
         .Field("notNav", &Monster::notNav)
         .Setter("idleRange", [](T& m, const Json& v, const FieldContext&) { return ReadPair(v, m.idleRange); })
-        .Setter("defaultLevel", [](T& m, const Json& v, const FieldContext& c) {
-            if (!v.is_array()) return false;
-            std::vector<MonsterLeveEditor> levels(v.size());
-            for (size_t i = 0; i < v.size(); ++i)
-                if (!ReadLevel(v[i], c, levels[i])) return false;
-            m.defaultLevel = std::move(levels);
-            return true;
-        })
+        .Setter("defaultLevel", [](T& m, const Json& v, const FieldContext& c) { return ReadLevels(v, c, m.defaultLevel); })
         .Setter("animationKey", [](T& m, const Json& v, const FieldContext&) {
             if (!v.is_array()) return false;
             std::vector<Module::AnimationKeyValue> keys;
@@ -152,7 +172,9 @@ void AttackFields(engine::ComponentType<T>& type) {
     MonsterFields(type);
     type.Field("missPlayerDelayTime", &AttackMonster::missPlayerDelayTime)
         .Field("excPoint", &AttackMonster::excPoint)
-        .Field("breakPart", &AttackMonster::breakPart);
+        .Field("breakPart", &AttackMonster::breakPart)
+        .Field("skinRender", &AttackMonster::skinRender)
+        .Field("monsterParts", &AttackMonster::monsterParts);
 }
 
 template <class T>
@@ -200,6 +222,47 @@ void RegisterMonsterComponents() {
         .Field("autoRandomIdle", &IdleStyle::autoRandomIdle)
         .Setter("range", [](IdleStyle& s, const Json& v, const FieldContext&) { return ReadPair(v, s.range); });
     engine::ComponentRegistry::Register<MonsterSensorPoint>("MonsterSensorPoint").Field("monster", &MonsterSensorPoint::monster);
+    PartFields<HeadPart>("HeadPart");
+    PartFields<BodyPart>("BodyPart");
+    PartFields<ArmPart>("ArmPart");
+    PartFields<LegPart>("LegPart");
+    engine::ComponentRegistry::Register<MonsterCreator>("MonsterCreator")
+        .Field("id", &MonsterCreator::id)
+        .Field("loadNodeID", &MonsterCreator::loadNodeID)
+        .Field("unloadNodeID", &MonsterCreator::unloadNodeID)
+        .Setter("modeName",
+                [](MonsterCreator& m, const Json& v, const FieldContext&) {
+                    const auto name = EnumValue<MonsterModelName>(v);
+                    if (name) m.modeName = *name;
+                    return name.has_value();
+                })
+        .Field("loadHide", &MonsterCreator::loadHide)
+        .Field("notNav", &MonsterCreator::notNav)
+        .Field("dropId", &MonsterCreator::dropId)
+        .Field("matchInfo", &MonsterCreator::matchInfo)
+        .Field("save", &MonsterCreator::save)
+        .Field("_mark", &MonsterCreator::_mark)
+        .Setter("levelEditor", [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadLevels(v, c, m.levelEditor); })
+        .Setter("eventSenders",
+                [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadEventSenders(v, c, m.eventSenders); })
+        .Setter("eventRecivers",
+                [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadEventReceivers(v, c, m.eventRecivers); })
+        .Setter("progress",
+                [](MonsterCreator& m, const Json& v, const FieldContext&) {
+                    if (!v.is_object()) return false;
+                    m.progress.index = v.value("index", -1);
+                    return true;
+                })
+        .Setter("extuil", [](MonsterCreator& m, const Json& v, const FieldContext&) {
+            if (!v.is_object()) return false;
+            m.extuil.progress.index = v.value("progress", -1);
+            m.extuil.mapType = static_cast<MapType>(v.value("mapType", 0));
+            m.extuil.mapId = v.value("mapId", std::string());
+            return true;
+        });
+    engine::ComponentRegistry::Register<MonsterParent>("MonsterParent")
+        .Setter("idPool", [](MonsterParent& p, const Json& v, const FieldContext&) { return ReadPair(v, p.idPool); });
+    ProgressCtrl::SetMonsterSpawners(&MonsterCreator::ProgressSpawners);
     auto cat = engine::ComponentRegistry::Register<Cat>("Cat");
     MonsterFields(cat);
     cat.Field("seePlayerEscape", &EscapeMonster::seePlayerEscape);

@@ -1,5 +1,6 @@
 #include "game/monsters/skills/MeleeSkills.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -127,7 +128,10 @@ bool ContinueStabbing::isReadyRelease() const {
     const Module::AgentSee* eye = m->eye.Get();
     const engine::Vector3 from = eye ? eye->transform()->position() : m->transform()->position();
     const engine::Vector3 to = player->CenterPostion() - from;
-    return !engine::Physics::Raycast(from, to, maxDistance, static_cast<uint32_t>(MaskLayer::obstacal()));
+    // Only what stands between the eye and the player counts: a wall behind the player within
+    // maxDistance does not hide it.
+    const float length = std::min(maxDistance, to.magnitude());
+    return !engine::Physics::Raycast(from, to, length, static_cast<uint32_t>(MaskLayer::obstacal()));
 }
 
 void ContinueStabbing::OnReleaseStart() {

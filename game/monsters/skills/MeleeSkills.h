@@ -135,8 +135,8 @@ public:
     int32_t dbId() const override { return 26008; }
     std::string_view animation() const override { return "sanlianci"; }
     const engine::Transform* damagePoint() const override;
-    // The base readiness and no static obstacle from the eye to the player's centre within
-    // maxDistance.
+    // The base readiness and no static obstacle between the eye and the player's centre (the
+    // ray stops at the player's centre, or at maxDistance if that is nearer).
     bool isReadyRelease() const override;
     virtual float attackPercent() const { return _percent; }
 

@@ -10,6 +10,7 @@
 #include "framework/core/Tools.h"
 #include "framework/data/SqlData.h"
 #include "game/monsters/AttackMonster.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -146,6 +147,11 @@ void MonsterSkill::HurtPlayer(const Module::Damage& damage, int32_t zhengtuo, bo
     Player* player = Player::player();
     if (!player) return;
     player->OnHurt(monster(), damage, iconHurt(), zhengtuo, canExc);
+    if (const AttackMonster* m = monster()) {
+        MonsterNarration::Line("monster {0}: {1} hits the player for {2}, health {3} of {4}", m->logName(), name(),
+                               damage.hpDamage.damage, player->hp, player->maxHp);
+        if (zhengtuo != 0) MonsterNarration::Line("monster {0}: grabs the player", m->logName());
+    }
     OnHitPlayer().Invoke(*this, damage, zhengtuo);
 }
 

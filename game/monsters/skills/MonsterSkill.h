@@ -99,7 +99,8 @@ protected:
     bool PointPresent(const engine::Transform* point) const;
     // The player's centre inside `bounds` placed at `point` (a missing point: false, logged once).
     bool PlayerInBox(const engine::Bounds& bounds, const engine::Transform* point) const;
-    // Player.OnHurt(monster, damage, iconHurt, zhengtuo, canExc), then OnHitPlayer.
+    // Player.OnHurt(monster, damage, iconHurt, zhengtuo, canExc), the narration's hit line (and
+    // grab line), then OnHitPlayer.
     void HurtPlayer(const Module::Damage& damage, int32_t zhengtuo, bool canExc);
     // Subscribes OnAnimationCallback-style handling to the monster's animation events (null
     // monster: nothing); ended by OnUnload.

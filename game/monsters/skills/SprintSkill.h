@@ -1,8 +1,8 @@
 #pragma once
 // SprintSkill: a monster skill that runs at the player, then plays one attack animation whose
 // events test a hit box. Two actions, built at load: sprintAction (ends once the player is
-// nearer than startAttackDistance; on each of its updates the monster runs at the player's
-// current position) and attaction (the attack animation on layer 0). The monster's flags are
+// nearer than startAttackDistance, or once the run has arrived, since the navigation halts at
+// that very distance; on each of its updates the monster runs at the player's current position) and attaction (the attack animation on layer 0). The monster's flags are
 // untouched while it sprints: entering attaction turns it to the player, ends its patrol and
 // move style and adds Attack. Ready in [minDistance, maxDistance) (the maximum excluded). The
 // hit rule is MeleeAttack's with attackAnimation; a completed release that hit roars.
@@ -66,6 +66,13 @@ protected:
     bool InWindow() const;
 
     float _attPercent = 0;
+
+private:
+    // The player is nearer than startAttackDistance, or the run this release asked for has
+    // arrived (the navigation stops at startAttackDistance, not nearer).
+    bool SprintOver() const;
+
+    bool _sprintMoved = false;
 };
 
 }  // namespace Game
