@@ -4,9 +4,10 @@
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
 // left; each prop placed (id, model, flags) and each drop; each monster event (born, fight state,
-// hit, stagger, paralysis, burning, death, bag, removal).
+// hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator).
 #include <cstdint>
 
+#include "MonsterNarrator.h"
 #include "framework/core/Delegate.h"
 #include "game/level/BattleSystem.h"
 
@@ -41,6 +42,7 @@ private:
     Module::Subscription m_monsters;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
+    MonsterNarrator m_kinds;
 };
 
 }  // namespace tomb

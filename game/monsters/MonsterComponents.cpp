@@ -10,12 +10,15 @@
 #include "game/level/EventEditorFields.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/monsters/BTTasks.h"
+#include "game/monsters/Cat.h"
 #include "game/monsters/IdleStyle.h"
 #include "game/monsters/MonsterCreator.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/monsters/MonsterSensorPoint.h"
+#include "game/monsters/projectiles/ProjectileComponents.h"
 #include "game/monsters/skills/MonsterSkillComponents.h"
+#include "game/monsters/skills/RangedSkillComponents.h"
 
 namespace Game {
 namespace {
@@ -260,6 +263,11 @@ void RegisterMonsterComponents() {
     engine::ComponentRegistry::Register<MonsterParent>("MonsterParent")
         .Setter("idPool", [](MonsterParent& p, const Json& v, const FieldContext&) { return ReadPair(v, p.idPool); });
     ProgressCtrl::SetMonsterSpawners(&MonsterCreator::ProgressSpawners);
+    auto cat = engine::ComponentRegistry::Register<Cat>("Cat");
+    MonsterFields(cat);
+    cat.Field("seePlayerEscape", &EscapeMonster::seePlayerEscape);
+    RegisterProjectileComponents();
+    RegisterRangedSkills();
     RegisterMonsterTasks();
     RegisterMonsterSkills();
 }

@@ -35,6 +35,7 @@
 #include "game/level/Mission.h"
 #include "game/level/PropEntity.h"
 #include "game/level/SystemUpdate.h"
+#include "game/monsters/MonsterKinds.h"
 #include "game/player/WeaponManager.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
@@ -99,6 +100,7 @@ void GamePlay::Awake() {
     GMUI = false;
     engine::Ref<GamePlay> entry(this);
     BagPackCtrl::developerMode() = [entry] { return entry && entry->GMUI; };
+    Pharaonic::developerPanel() = [entry] { return entry && entry->GMUI; };
     ApplyConfig();
     InstallGateHooks();
 }

@@ -95,6 +95,7 @@ TEST_F(MonsterCreatorTest, UnActiveAFailedLoadAndAHiddenLoadReportOnce) {
     broken->modeName = MonsterModelName::Cat;
     EXPECT_EQ(Enter(*broken, 3), std::vector<Monster*>{nullptr});
     EXPECT_EQ(broken->transform()->childCount(), 0);
+    engine::Assets::RegisterText("Assets/Bundles/Monster/Anubis/Anubis.prefab", "not a model");  // a model that does not load
     MonsterCreator* missing = Spawner(306, 3, 5);
     missing->modeName = MonsterModelName::Anubis;
     EXPECT_EQ(Enter(*missing, 3), std::vector<Monster*>{nullptr});

@@ -42,7 +42,7 @@ TEST_F(MonsterLevelTest, TheEntranceBearsItsMonstersAndTheKillOpensTheChamber) {
     auto* monsters = BattleController::GetCtrl<MonsterCtrl>();
     ASSERT_NE(monsters, nullptr);
     EXPECT_EQ(monsters->loadMonster, nullptr) << "the loading step ended";
-    EXPECT_EQ(monsters->exitMonster.size(), 4u);
+    EXPECT_EQ(monsters->exitMonster.size(), 5u) << "the four fighters and the cat";
     AttackMonster* patrol = Fighter(111);
     AttackMonster* idle = Fighter(112);
     AttackMonster* hidden = Fighter(113);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -273,7 +274,9 @@ TEST_F(MeleeSkillsTest, ASweepWithoutItsRangeIsNeverReadyAndLogsOnce) {
     auto* sweep = Copy<RightSweep>(*m);
     EXPECT_FALSE(sweep->isReadyRelease());
     EXPECT_FALSE(sweep->isReadyRelease());
-    EXPECT_EQ(log.Errors().size(), 1u);
+    // The Anubis also logs the other skills its level lacks, at birth.
+    const std::vector<std::string> errors = log.Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("no SkillRange") != std::string::npos; }), 1);
     EXPECT_TRUE(log.HasError("RightSweep: no SkillRange on \"AnubisiSkill/rightSweep\""));
 }
 
