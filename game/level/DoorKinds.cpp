@@ -13,6 +13,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/EventKey.h"
 #include "game/level/MaskLayer.h"
+#include "game/level/PropContacts.h"
 #include "game/level/PropTimers.h"
 #include "game/level/PropTweens.h"
 #include "game/level/PropsCreator.h"
@@ -25,23 +26,8 @@ namespace {
 bool Is(const std::string& logical, RunLogicalName name) { return logical == Module::EnumToString(name); }
 std::string Name(RunLogicalName name) { return Module::EnumToString(name); }
 
-bool IsPlayer(engine::Collider* other) {
-    return other && other->gameObject() && other->gameObject()->layer() == MaskLayer::Playerlayer();
-}
-
-std::vector<std::string> SplitUnderscore(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find('_', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+using PropContacts::BoolText;
+using PropContacts::IsPlayer;
 
 }  // namespace
 
@@ -203,7 +189,7 @@ void SunMoonDoor::SetStat(int32_t index, bool status) {
 void SunMoonDoor::Init(const PropsInitLogical& logical, PropEntity* propEntity, const std::optional<std::string>& data) {
     Door::Init(logical, propEntity, std::nullopt);
     if (data && !data->empty()) {
-        const std::vector<std::string> parts = SplitUnderscore(*data);
+        const std::vector<std::string> parts = PropContacts::Fields(*data);
         SetStat(0, Module::ExtendUtil::ToBool(parts[0]));
         SetStat(1, parts.size() > 1 && Module::ExtendUtil::ToBool(parts[1]));
         // The text holds only the glows: the count left is the configured one less the lit glows.
@@ -241,7 +227,7 @@ void SunMoonDoor::OnRunPerformance(const std::string& logical, Module::RunLogica
 void TimeDoor::Init(const PropsInitLogical& logical, PropEntity* propEntity, const std::optional<std::string>& data) {
     std::optional<std::string> count;
     if (data) {
-        const std::vector<std::string> parts = SplitUnderscore(*data);
+        const std::vector<std::string> parts = PropContacts::Fields(*data);
         isCross = parts.size() > 1 && Module::ExtendUtil::ToBool(parts[1]);
         // The lock count is the first field ("1_False" reads 1).
         count = parts[0];
