@@ -47,16 +47,16 @@ void Door::OnDestroy() {
 int32_t Door::id() const { return creator ? creator->id : 0; }
 
 engine::OcclusionPortal* Door::occlusion() {
-    if (m_occlusion) return m_occlusion;
+    if (engine::OcclusionPortal* cached = m_occlusion.Get()) return cached;
     engine::World* world = engine::World::Current();
     engine::SceneObject* found = nullptr;
     if (world && creator) {
         if (!creator->sceneObject.empty() && !creator->sceneObject.front().empty()) found = world->Find(creator->sceneObject.front());
         if (!found) found = world->Find("Occ/" + std::to_string(creator->id));
     }
-    if (found) m_occlusion = found->GetComponent<engine::OcclusionPortal>();
+    if (found) m_occlusion = engine::Ref<engine::OcclusionPortal>(found->GetComponent<engine::OcclusionPortal>());
     if (!m_occlusion) Module::GameDebug::LogErrorFormat("{0}遮挡剔除不能为空", id());
-    return m_occlusion;
+    return m_occlusion.Get();
 }
 
 int32_t Door::ActiveLayer() const { return engine::LayerMask::NameToLayer(LayerName); }

@@ -90,8 +90,7 @@ protected:
     void SendOpenEvent(bool missionFlag) const;
 
 private:
-    engine::OcclusionPortal* m_occlusion = nullptr;
-    bool m_occlusionLooked = false;
+    engine::Ref<engine::OcclusionPortal> m_occlusion;
 };
 
 }  // namespace Game
