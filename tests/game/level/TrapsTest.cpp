@@ -90,8 +90,8 @@ TEST_F(TrapsTest, AMonsterOnRetractedSpikesSurvivesAndDiesAtTheTopOfAThrust) {
     // The box (half a unit high) moves with the spikes: the kill comes near the top.
     float killedAt = -10;
     for (int i = 0; i < 30 && monster->isAlive(); ++i) {
+        killedAt = SpikeHeight(trap);  // where the spikes stood when the frame's check ran
         Frame();
-        killedAt = SpikeHeight(trap);
     }
     EXPECT_FALSE(monster->isAlive());
     EXPECT_GE(killedAt, 1.75F - 1e-4F);
