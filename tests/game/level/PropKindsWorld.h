@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tweens.h"
 #include "framework/time/TimeHelper.h"
+#include "framework/ui/UIController.h"
 #include "game/level/MaskLayer.h"
 #include "game/level/PropsTestWorld.h"
 #include "game/player/Player.h"
@@ -28,11 +29,10 @@ protected:
     }
 
     // A prop of kind T on its own object (set up by `prop` before it wakes), placed with a static
-    // spawner `id` of `model` (set up by `spawner`), then initialised with the spawner's initial
-    // command and the saved state text `data`.
+    // spawner `id` of `model` (set up by `spawner`), not yet initialised.
     template <class T>
-    T* Place(int32_t id, PropsModelName model, const std::function<void(T&)>& prop = nullptr,
-             const std::function<void(PropsCreator&)>& spawner = nullptr, const std::optional<std::string>& data = std::nullopt) {
+    T* Stage(int32_t id, PropsModelName model, const std::function<void(T&)>& prop = nullptr,
+             const std::function<void(PropsCreator&)>& spawner = nullptr) {
         engine::SceneObject* object = world->CreateObject("Model" + std::to_string(id));
         object->SetActive(false);
         T* kind = object->AddComponent<T>();
@@ -44,9 +44,23 @@ protected:
             if (spawner) spawner(c);
         });
         EXPECT_EQ(Loaded(creator), kind);
-        kind->Init(creator->initLogical, creator->entity, data);
         return kind;
     }
+    // Initialises a staged prop with its spawner's initial command and the saved text `data`.
+    static void InitProp(PropsBase* prop, const std::optional<std::string>& data = std::nullopt) {
+        prop->Init(prop->creator->initLogical, prop->creator->entity, data);
+    }
+    // Stage, then InitProp.
+    template <class T>
+    T* Place(int32_t id, PropsModelName model, const std::function<void(T&)>& prop = nullptr,
+             const std::function<void(PropsCreator&)>& spawner = nullptr, const std::optional<std::string>& data = std::nullopt) {
+        T* kind = Stage<T>(id, model, prop, spawner);
+        InitProp(kind, data);
+        return kind;
+    }
+
+    // Whether a window was asked for since the start.
+    static bool Requested(const std::string& window) { return Module::UIController::Instance().windows().count(window) > 0; }
 
     // A closed prop's initial command ("Off" with Off set), or a locked one's.
     static void Closed(PropsCreator& c) { c.initLogical = {RunLogicalName::Off, PropsStation::Off, {}}; }
