@@ -53,7 +53,9 @@ TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthored
             ASSERT_TRUE(std::filesystem::exists(model)) << model;
             const engine::Json tree = ReadJson(model);
             EXPECT_EQ(tree.value("layer", 0), kHiddenLayer) << model;
-            EXPECT_TRUE(Has(tree, "PropsBase")) << model;
+            // The prop component: the model's own kind (named as the model) or the plain base.
+            const std::string kind = fields.value("model", std::string());
+            EXPECT_TRUE(Has(tree, "PropsBase") || Has(tree, kind.c_str())) << model;
             bool point = false;
             for (const auto& child : tree.value("children", engine::Json::array()))
                 point = point || (child.value("name", "") == "LookPoint" && Has(child, "LookPoint") && Has(child, "MeshRenderer"));
