@@ -3,7 +3,8 @@
 // the mission's level run instead, as the level select will, and prints what the run does, one
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
-// left; each prop placed (id, model, flags) and each drop.
+// left; each prop placed (id, model, flags) and each drop; each door opening, closing, locked or
+// unlocked, each lever turned and each trigger fired.
 #include <cstdint>
 
 #include "framework/core/Delegate.h"
@@ -39,6 +40,9 @@ private:
     Module::Subscription m_drops;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
+    Module::Subscription m_doors;
+    Module::Subscription m_levers;
+    Module::Subscription m_triggers;
 };
 
 }  // namespace tomb

@@ -13,8 +13,13 @@ int32_t NormalTrigger::ActiveLayer() const { return engine::LayerMask::NameToLay
 
 void NormalTrigger::OnTriggerEnter(engine::Collider* other) {
     if (!IsPlayer(other) || !canInteractive()) return;
-    Interactive();
+    if (Interactive()) onFired().Invoke(this);
     DestroyWhileUnActive();
+}
+
+Module::Delegate<NormalTrigger*>& NormalTrigger::onFired() {
+    static Module::Delegate<NormalTrigger*> event;
+    return event;
 }
 
 void PlayerDeadTrigger::OnTriggerEnter(engine::Collider* other) {
