@@ -143,15 +143,14 @@ void Door::MovePanel(float height, float seconds, std::function<void()> done) {
     PropTweens::Ease(openTween, curve).SetIgnoreTimeScale(true).SetTimeScale(timeScale()).OnComplete(std::move(done));
 }
 
-void Door::Open(bool withAnimator) {
+void Door::OpenPassage() {
     if (creator) creator->isGetFlag = true;
     if (engine::OcclusionPortal* portal = occlusion()) portal->open = true;
     if (engine::NavMeshObstacle* obstacle = navObstacle.Get()) obstacle->SetEnabled(false);
-    if (!withAnimator) {
-        if (engine::SceneObject* panel = go.Get()) panel->transform()->SetLocalPosition({0, OpenHeight, 0});
-        return;
-    }
-    PlayMoveSound();
+}
+
+void Door::AnimateOpen(bool keptSound) {
+    if (keptSound) PlayMoveSound();
     engine::Ref<Door> self(this);
     MovePanel(OpenHeight, openDoorTime, [self] {
         Door* door = self.Get();
@@ -161,6 +160,15 @@ void Door::Open(bool withAnimator) {
         door->StopMoveSound();
     });
     onDoorChanged().Invoke(this, "open");
+}
+
+void Door::Open(bool withAnimator) {
+    OpenPassage();
+    if (!withAnimator) {
+        if (engine::SceneObject* panel = go.Get()) panel->transform()->SetLocalPosition({0, OpenHeight, 0});
+        return;
+    }
+    AnimateOpen(true);
     SendOpenEvent(true);
 }
 

@@ -126,21 +126,9 @@ void LightDoor::Open(bool withAnimator) {
         return;
     }
     // The movement's sound plays at the door, unkept; the event has no mission.
-    const std::string own = openAudio;
-    openAudio.clear();
-    Door::Open(false);
-    openAudio = own;
-    if (creator) creator->isGetFlag = true;
-    _isOpen = true;
-    engine::Ref<LightDoor> self(this);
-    MovePanel(OpenHeight, openDoorTime, [self] {
-        if (LightDoor* door = self.Get()) {
-            door->_isOpen = false;
-            door->openTween = {};
-        }
-    });
+    OpenPassage();
+    AnimateOpen(false);
     if (auto play = Module::AudioPlay::PlayOneShot(MoveSound, transform()->position())) play->Set3D(1);
-    onDoorChanged().Invoke(this, "open");
     SendOpenEvent(false);
 }
 
@@ -266,19 +254,8 @@ void TimeDoor::Open(bool withAnimator) {
         return;
     }
     openAudio = MoveSound;
-    if (creator) creator->isGetFlag = true;
-    if (engine::OcclusionPortal* portal = occlusion()) portal->open = true;
-    if (engine::NavMeshObstacle* obstacle = navObstacle.Get()) obstacle->SetEnabled(false);
-    PlayMoveSound();
-    engine::Ref<TimeDoor> self(this);
-    MovePanel(OpenHeight, openDoorTime, [self] {
-        if (TimeDoor* door = self.Get()) {
-            door->_isOpen = false;
-            door->openTween = {};
-            door->StopMoveSound();
-        }
-    });
-    onDoorChanged().Invoke(this, "open");
+    OpenPassage();
+    AnimateOpen(true);
 }
 
 void TimeDoorTrigger::OnTriggerEnter(engine::Collider* other) {

@@ -208,6 +208,24 @@ TEST_F(DoorsTest, AFractureDoorBreaksOnceUnderTheMeleeWeaponOnly) {
     for (const auto& piece : door->slice) EXPECT_EQ(piece->GetComponent<engine::Rigidbody>(), nullptr);
 }
 
+TEST_F(DoorsTest, TheGlovesRayOnTheStoneUnlocksAndOpensTheLightDoorWithAMovement) {
+    auto* door = MakeDoor<LightDoor>(144, PropsModelName::LightDoor, nullptr, LockedShut);
+    auto* stone = Child(door->gameObject(), "Stone")->AddComponent<LightDoorStone>();
+    stone->door = engine::Ref<LightDoor>(door);
+    stone->Paralysis(3);
+    EXPECT_EQ(stone->state, LightDoorState::OnOpening);
+    Frame();  // the stone's show (none here) has ended
+    EXPECT_EQ(stone->state, LightDoorState::Opened);
+    EXPECT_EQ(door->station, S::None);
+    Seconds(1);
+    EXPECT_GT(Height(door), 0);
+    EXPECT_LT(Height(door), Door::OpenHeight);
+    Seconds(2.1F);
+    EXPECT_FLOAT_EQ(Height(door), Door::OpenHeight);
+    stone->Paralysis(3);
+    EXPECT_EQ(stone->state, LightDoorState::Opened);
+}
+
 TEST_F(DoorsTest, TheMoonOfficeLightsOnlyTheMoonGlowAndAnOpenDoorHidesBoth) {
     auto* door = MakeDoor<SunMoonDoor>(
         181, PropsModelName::SunMoonDoor,
