@@ -1,7 +1,9 @@
-// The interactive prop kinds outside the bag: the locked lever and its turn, the supply boxes of
-// one group, the symbol plate, the trigger volume and the death zone.
+// The interactive prop kinds outside the bag: the locked lever and its turn, the blood basin, the
+// hidden door's panels, the supply boxes of one group, the symbol plate, the trigger volume and
+// the death zone.
 #include <gtest/gtest.h>
 
+#include "game/level/DoorKinds.h"
 #include "game/level/NormalTrigger.h"
 #include "game/level/OpenBagMatch.h"
 #include "game/level/PropBox.h"
@@ -48,6 +50,50 @@ TEST_F(PropKindsTest, ALockedLeverOpensTheBagThenTurnsOnceUnlocked) {
     EXPECT_TRUE(lever->ContainStation(S::Off));
     Seconds(1.1F);
     EXPECT_NEAR(lever->rotateGan->localEulerAngles().z, 60, 1e-2);
+}
+
+TEST_F(PropKindsTest, ALockedBasinFillsWhenTheBloodIsUsedOnIt) {
+    auto* basin = Place<BloodPool>(
+        110, PropsModelName::BloodPool,
+        [this](BloodPool& b) {
+            b.full = engine::Ref<engine::SceneObject>(Child(b.gameObject(), "Full"));
+            b.full->SetActive(false);  // authored empty: "Lock" has no set-up of its own
+            b.empty = engine::Ref<engine::SceneObject>(Child(b.gameObject(), "Empty"));
+        },
+        LockedShut);
+    EXPECT_FALSE(basin->full->activeSelf());
+    EXPECT_TRUE(basin->empty->activeSelf());
+    EXPECT_TRUE(basin->canInteractive());
+    EXPECT_FALSE(basin->Interactive());
+    EXPECT_TRUE(Requested("BagUI"));
+    EXPECT_FALSE(basin->mapIsGet());
+    basin->MatchSuccess();
+    EXPECT_EQ(basin->station, S::None);
+    EXPECT_TRUE(basin->full->activeSelf());
+    EXPECT_FALSE(basin->empty->activeSelf());
+    EXPECT_TRUE(basin->mapIsGet());
+    EXPECT_FALSE(basin->canInteractive());
+    EXPECT_TRUE(basin->creator->isGetFlag);
+}
+
+TEST_F(PropKindsTest, AHiddenDoorSwingsItsPanelsApartAndBackWithoutFlags) {
+    auto* door = Place<HddenDoor>(
+        177, PropsModelName::HddenDoor,
+        [this](HddenDoor& d) {
+            d.tweenTime = 0.5F;
+            for (const char* name : {"Left", "Right"})
+                d.door.emplace_back(Child(d.gameObject(), name)->transform());
+        },
+        Closed);
+    door->CommonRun("On");
+    EXPECT_TRUE(door->ContainStation(S::Off));  // no flag changes
+    Seconds(0.6F);
+    EXPECT_NEAR(door->door[0]->localEulerAngles().z, 90, 1e-2);
+    EXPECT_NEAR(door->door[1]->localEulerAngles().z, 270, 1e-2);  // -90
+    door->CommonRun("Off");
+    Seconds(0.6F);
+    EXPECT_NEAR(door->door[0]->localEulerAngles().z, 0, 1e-2);
+    EXPECT_EQ(door->writeData(), std::nullopt);
 }
 
 TEST_F(PropKindsTest, OfThreeBoxesInAGroupOneRemainsAndOpensOnce) {
