@@ -10,9 +10,12 @@
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/EnumNames.h"
 #include "game/level/BattleController.h"
+#include "game/level/Door.h"
 #include "game/level/Drop.h"
 #include "game/level/DropBag.h"
 #include "game/level/Mission.h"
+#include "game/level/NormalTrigger.h"
+#include "game/level/OpenBagMatch.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 #include "game/level/PropsCtrl.h"
@@ -79,6 +82,15 @@ RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(mission
     });
     m_cutEnded = Game::PlayerTimeline::onEnded().Subscribe([](Game::PlayerTimeline& cut) {
         std::printf("run: cut-scene %s (%s) ended at %.2f s\n", cut.label().c_str(), cut.kindName(), Now());
+    });
+    m_doors = Game::Door::onDoorChanged().Subscribe([](Game::Door* door, const char* what) {
+        std::printf("door %d: %s at %.2f s\n", door->id(), what, Now());
+    });
+    m_levers = Game::PullRodBase::onTurned().Subscribe([](Game::PullRodBase* lever, const std::string& logical) {
+        std::printf("lever %d: turned (%s) at %.2f s\n", lever->creator ? lever->creator->id : 0, logical.c_str(), Now());
+    });
+    m_triggers = Game::NormalTrigger::onFired().Subscribe([](Game::NormalTrigger* trigger) {
+        std::printf("trigger %d: fired at %.2f s\n", trigger->creator ? trigger->creator->id : 0, Now());
     });
 }
 

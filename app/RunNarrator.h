@@ -4,7 +4,8 @@
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
 // left; each prop placed (id, model, flags) and each drop; each monster event (born, fight state,
-// hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator).
+// hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator);
+// each door opening, closing, locked or unlocked, each lever turned and each trigger fired.
 #include <cstdint>
 
 #include "MonsterNarrator.h"
@@ -43,6 +44,9 @@ private:
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
     MonsterNarrator m_kinds;
+    Module::Subscription m_doors;
+    Module::Subscription m_levers;
+    Module::Subscription m_triggers;
 };
 
 }  // namespace tomb

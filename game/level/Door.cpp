@@ -47,16 +47,16 @@ void Door::OnDestroy() {
 int32_t Door::id() const { return creator ? creator->id : 0; }
 
 engine::OcclusionPortal* Door::occlusion() {
-    if (m_occlusion) return m_occlusion;
+    if (engine::OcclusionPortal* cached = m_occlusion.Get()) return cached;
     engine::World* world = engine::World::Current();
     engine::SceneObject* found = nullptr;
     if (world && creator) {
         if (!creator->sceneObject.empty() && !creator->sceneObject.front().empty()) found = world->Find(creator->sceneObject.front());
         if (!found) found = world->Find("Occ/" + std::to_string(creator->id));
     }
-    if (found) m_occlusion = found->GetComponent<engine::OcclusionPortal>();
+    if (found) m_occlusion = engine::Ref<engine::OcclusionPortal>(found->GetComponent<engine::OcclusionPortal>());
     if (!m_occlusion) Module::GameDebug::LogErrorFormat("{0}遮挡剔除不能为空", id());
-    return m_occlusion;
+    return m_occlusion.Get();
 }
 
 int32_t Door::ActiveLayer() const { return engine::LayerMask::NameToLayer(LayerName); }
@@ -143,15 +143,14 @@ void Door::MovePanel(float height, float seconds, std::function<void()> done) {
     PropTweens::Ease(openTween, curve).SetIgnoreTimeScale(true).SetTimeScale(timeScale()).OnComplete(std::move(done));
 }
 
-void Door::Open(bool withAnimator) {
+void Door::OpenPassage() {
     if (creator) creator->isGetFlag = true;
     if (engine::OcclusionPortal* portal = occlusion()) portal->open = true;
     if (engine::NavMeshObstacle* obstacle = navObstacle.Get()) obstacle->SetEnabled(false);
-    if (!withAnimator) {
-        if (engine::SceneObject* panel = go.Get()) panel->transform()->SetLocalPosition({0, OpenHeight, 0});
-        return;
-    }
-    PlayMoveSound();
+}
+
+void Door::AnimateOpen(bool keptSound) {
+    if (keptSound) PlayMoveSound();
     engine::Ref<Door> self(this);
     MovePanel(OpenHeight, openDoorTime, [self] {
         Door* door = self.Get();
@@ -161,6 +160,15 @@ void Door::Open(bool withAnimator) {
         door->StopMoveSound();
     });
     onDoorChanged().Invoke(this, "open");
+}
+
+void Door::Open(bool withAnimator) {
+    OpenPassage();
+    if (!withAnimator) {
+        if (engine::SceneObject* panel = go.Get()) panel->transform()->SetLocalPosition({0, OpenHeight, 0});
+        return;
+    }
+    AnimateOpen(true);
     SendOpenEvent(true);
 }
 

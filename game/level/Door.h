@@ -83,6 +83,10 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // The start of every opening: the spawner taken, the portal open, the obstacle off.
+    void OpenPassage();
+    // The panel's opening movement (with the kept movement sound when asked) and its notice.
+    void AnimateOpen(bool keptSound);
     // Moves the panel's local height to `height` over `seconds`; done runs at the end.
     void MovePanel(float height, float seconds, std::function<void()> done);
     void PlayMoveSound();
@@ -90,8 +94,7 @@ protected:
     void SendOpenEvent(bool missionFlag) const;
 
 private:
-    engine::OcclusionPortal* m_occlusion = nullptr;
-    bool m_occlusionLooked = false;
+    engine::Ref<engine::OcclusionPortal> m_occlusion;
 };
 
 }  // namespace Game

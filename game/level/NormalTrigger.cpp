@@ -3,24 +3,23 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "game/level/MaskLayer.h"
+#include "game/level/PropContacts.h"
 #include "game/player/Player.h"
 
 namespace Game {
-namespace {
-
-bool IsPlayer(engine::Collider* other) {
-    return other && other->gameObject() && other->gameObject()->layer() == MaskLayer::Playerlayer();
-}
-
-}  // namespace
+using PropContacts::IsPlayer;
 
 int32_t NormalTrigger::ActiveLayer() const { return engine::LayerMask::NameToLayer(LayerName); }
 
 void NormalTrigger::OnTriggerEnter(engine::Collider* other) {
     if (!IsPlayer(other) || !canInteractive()) return;
-    Interactive();
+    if (Interactive()) onFired().Invoke(this);
     DestroyWhileUnActive();
+}
+
+Module::Delegate<NormalTrigger*>& NormalTrigger::onFired() {
+    static Module::Delegate<NormalTrigger*> event;
+    return event;
 }
 
 void PlayerDeadTrigger::OnTriggerEnter(engine::Collider* other) {

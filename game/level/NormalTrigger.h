@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "framework/core/Delegate.h"
 #include "game/level/PropsBase.h"
 
 namespace Game {
@@ -18,6 +19,9 @@ public:
     std::string interactiveTips() const override { return {}; }
     int32_t ActiveLayer() const override;
     void OnTriggerEnter(engine::Collider* other) override;
+
+    // Raised when a contact counted as the trigger's interaction.
+    static Module::Delegate<NormalTrigger*>& onFired();
 };
 
 class PlayerDeadTrigger : public engine::Behaviour, public engine::ITriggerHandler {

@@ -112,6 +112,12 @@ void PullRodBase::OnRunPerformance(const std::string& logical, Module::RunLogica
     PropTweens::Ease(turn, tweenCurve).OnComplete([self] {
             if (PullRodBase* rod = self.Get()) rod->isTween = false;
         });
+    onTurned().Invoke(this, logical);
+}
+
+Module::Delegate<PullRodBase*, const std::string&>& PullRodBase::onTurned() {
+    static Module::Delegate<PullRodBase*, const std::string&> event;
+    return event;
 }
 
 // --- SunMoonStarCat ---

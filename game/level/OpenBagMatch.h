@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
+#include "framework/core/Delegate.h"
 #include "game/level/PropsBase.h"
 
 namespace Game {
@@ -62,6 +63,9 @@ public:
                        const std::vector<std::string>& args) override;
     void OnRunPerformance(const std::string& logical, Module::RunLogicalFlag flag, Module::IEventCallback* sender,
                           const std::string& senderArg, const std::vector<std::string>& args) override;
+
+    // Raised when a lever starts turning, with the command ("On" or "Off").
+    static Module::Delegate<PullRodBase*, const std::string&>& onTurned();
 };
 
 class PharaohPullRod : public PullRodBase {};

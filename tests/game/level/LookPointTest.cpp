@@ -32,7 +32,7 @@ protected:
             p->uiNode = node;
             if (done) done();
         });
-        creator = Spawner(102, PropsModelName::StoneDoor, [](PropsCreator& c) { c.remainInteractiveCount = -1; });
+        creator = Spawner(101, PropsModelName::Blood, [](PropsCreator& c) { c.remainInteractiveCount = -1; });
         prop = Loaded(creator);
         prop->Init(creator->initLogical, creator->entity, std::nullopt);
         ASSERT_EQ(prop->lookPoints.size(), 1u);

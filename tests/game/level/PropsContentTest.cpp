@@ -1,8 +1,10 @@
 // The shipped props: spawner ids are unique over every level's node roots (the device-wide
 // "LocalInit" keys rely on it), and every model a spawner names exists under "Props/Scene/", is
-// authored on "UnVisiableProps" and carries the prop base and a look point with a renderer.
+// authored on "UnVisiableProps" and carries the prop base or its kind and a look point with a
+// renderer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,14 +55,19 @@ TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthored
             ASSERT_TRUE(std::filesystem::exists(model)) << model;
             const engine::Json tree = ReadJson(model);
             EXPECT_EQ(tree.value("layer", 0), kHiddenLayer) << model;
-            EXPECT_TRUE(Has(tree, "PropsBase")) << model;
+            // The prop component: the model's own kind (named as the model, less a number that
+            // tells models of one kind apart: "Teapot1" is a "Teapot") or the plain base.
+            std::string kind = fields.value("model", std::string());
+            const std::string numbered = kind;
+            while (!kind.empty() && std::isdigit(static_cast<unsigned char>(kind.back()))) kind.pop_back();
+            EXPECT_TRUE(Has(tree, "PropsBase") || Has(tree, numbered.c_str()) || Has(tree, kind.c_str())) << model;
             bool point = false;
             for (const auto& child : tree.value("children", engine::Json::array()))
                 point = point || (child.value("name", "") == "LookPoint" && Has(child, "LookPoint") && Has(child, "MeshRenderer"));
             EXPECT_TRUE(point) << model;
         });
     }
-    EXPECT_EQ(count, 4);
+    EXPECT_EQ(count, 13);  // 17001's four, 17002's branch room of nine
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "Scene" / "NormalTrigger.prefab"));
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "DropBag.prefab"));
 }

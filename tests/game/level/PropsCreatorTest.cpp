@@ -158,13 +158,13 @@ TEST_F(PropsCreatorTest, TheRecordIsWrittenAsItsGoldenText) {
     door->Save();
     EXPECT_EQ(Saved(102), std::optional<std::string>(
                               R"({"lastRunlogicalName":"RemoveLock","saveStation":2,"runlogicalArgs":["a"],"reciverCount":["0"],)"
-                              R"("propsData":null,"interactiveCount":0,"initStation":0,"mapIsGet":false})"));
+                              R"("propsData":"0","interactiveCount":0,"initStation":0,"mapIsGet":false})"));
     Module::EventTools::SendEvent(1, "", nullptr);
     Frame();
     door->Save();
     EXPECT_EQ(Saved(102), std::optional<std::string>(
                               R"({"lastRunlogicalName":"On","saveStation":0,"runlogicalArgs":[],"reciverCount":["1"],)"
-                              R"("propsData":null,"interactiveCount":0,"initStation":0,"mapIsGet":false})"));
+                              R"("propsData":"-1","interactiveCount":0,"initStation":0,"mapIsGet":true})"));
 }
 
 TEST_F(PropsCreatorTest, APickUpSavedInItsOwnFrameIsRetiredAfterAContinue) {

@@ -201,7 +201,7 @@ TEST_F(SceneCtrlTest, TheStreamedGeometryIsStoneAndItsPortalIsLabelled) {
     ctrl->LoadScene("TopOfPyramid", nullptr);
     Frames(3);
     for (const char* path : {"TopOfPyramid/Floor", "TopOfPyramid/WallLeft", "TopOfPyramid/WallRight", "TopOfPyramid/WallBack",
-                             "TopOfPyramid/Occ/102"}) {
+                             "TopOfPyramid/Occ/102", "TopOfPyramid/Occ/209"}) {
         engine::SceneObject* object = world->Find(path);
         ASSERT_NE(object, nullptr) << path;
         const auto* layer = object->GetComponent<SceneLayer>();
@@ -214,16 +214,18 @@ TEST_F(SceneCtrlTest, TheStreamedGeometryIsStoneAndItsPortalIsLabelled) {
         EXPECT_EQ(taken.hpDamage.damage, 12.5f);
         EXPECT_EQ(taken.hpDamage.info, Module::DamageInfo::Critical);
     }
-    ASSERT_EQ(OcclusionPortalLabel::labels().size(), 1u);
+    // The first level's door portal and the branch room's time door portal.
+    ASSERT_EQ(OcclusionPortalLabel::labels().size(), 2u);
+    EXPECT_EQ(OcclusionPortalLabel::labels()[1]->key, "209");
     OcclusionPortalLabel* label = OcclusionPortalLabel::labels()[0];
     EXPECT_EQ(label->key, "102");
     ASSERT_TRUE(label->portal);
     EXPECT_EQ(label->portal.Get(), world->Find("TopOfPyramid/Occ/102")->GetComponent<engine::OcclusionPortal>());
     EXPECT_TRUE(label->portal->open);
     label->SetEnabled(false);
-    EXPECT_TRUE(OcclusionPortalLabel::labels().empty());
-    label->SetEnabled(true);
     EXPECT_EQ(OcclusionPortalLabel::labels().size(), 1u);
+    label->SetEnabled(true);
+    EXPECT_EQ(OcclusionPortalLabel::labels().size(), 2u);
     ctrl->UnLoadScene("TopOfPyramid", nullptr);
     Frames(3);
     EXPECT_TRUE(OcclusionPortalLabel::labels().empty());
