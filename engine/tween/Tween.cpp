@@ -52,6 +52,16 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
     return *this;
 }
 
+Tween& Tween::SetTimeScale(float scale) {
+    if (TweenManager::Record* r = TweenManager::Resolve(*this)) r->timeScale = scale > 0.0f ? scale : 0.0f;
+    return *this;
+}
+
+Tween& Tween::SetRestartLoops() {
+    if (TweenManager::Record* r = TweenManager::Resolve(*this)) r->restartLoop = true;
+    return *this;
+}
+
 Tween& Tween::SetId(uint64_t id) {
     if (TweenManager::Record* r = TweenManager::Resolve(*this)) r->idNumber = id;
     return *this;

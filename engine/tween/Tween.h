@@ -45,6 +45,12 @@ public:
     Tween& SetEase(const AnimationCurve& curve);
     // Runs on unscaled time (at any time scale, 0 included) instead of scaled time.
     Tween& SetIgnoreTimeScale(bool ignore = true);
+    // A factor on the tween's frame delta (scaled or unscaled); may change every frame. 0 holds
+    // the tween where it stands; negative values count as 0.
+    Tween& SetTimeScale(float scale);
+    // Repeats without end, every cycle starting again from the start values (never completes;
+    // kill it to stop). Not for tweens placed in a sequence.
+    Tween& SetRestartLoops();
     // An identifier for KillById: a number (any object id, or another key the caller owns; 0 is
     // none) or a text (empty is none). A tween has at most one of each.
     Tween& SetId(uint64_t id);

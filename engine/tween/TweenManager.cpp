@@ -79,7 +79,8 @@ uint32_t TweenManager::Create(Kind kind, float duration) {
     r.state = State::Live;
     r.kind = kind;
     r.ease = kDefaultEase;
-    r.useCurve = r.ignoreTimeScale = r.paused = r.started = r.stepped = r.completing = false;
+    r.useCurve = r.ignoreTimeScale = r.paused = r.started = r.stepped = r.completing = r.restartLoop = false;
+    r.timeScale = 1;
     r.duration = duration > 0.0f ? duration : 0.0f;  // negative and NaN durations are 0
     r.delay = 0;
     r.delayElapsed = r.elapsed = 0;
@@ -141,7 +142,7 @@ void TweenManager::Update() {
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Record& r = slots_[live_[i]];
         if (r.state != State::Live || IsNested(r) || r.paused) continue;
-        Step(r, r.ignoreTimeScale ? unscaled : scaled);
+        Step(r, (r.ignoreTimeScale ? unscaled : scaled) * r.timeScale);
     }
     Compact();
     updating_ = false;
@@ -164,6 +165,12 @@ void TweenManager::Step(Record& r, float dt) {
 void TweenManager::Advance(Record& r) {
     if (r.kind == Kind::Sequence) {
         AdvanceSequence(r);
+        return;
+    }
+    if (r.restartLoop && r.duration > 0.0f && !IsNested(r)) {
+        // An endless loop: the cycle's end is never applied; each new cycle begins at the start.
+        r.elapsed = std::fmod(r.elapsed, static_cast<double>(r.duration));
+        Apply(r, static_cast<float>(r.elapsed / r.duration));
         return;
     }
     const float t = r.duration > 0.0f ? static_cast<float>(std::min(r.elapsed / r.duration, 1.0)) : 1.0f;

@@ -78,6 +78,8 @@ private:
         bool started = false;     // the delay is over and the start values are read
         bool stepped = false;     // updated at least once (or placed in a stepped sequence)
         bool completing = false;  // inside Kill(complete): a nested kill does nothing
+        bool restartLoop = false; // endless: each cycle starts again from the start values
+        float timeScale = 1;      // the tween's own factor on its frame delta
         float duration = 0;
         float delay = 0;
         double delayElapsed = 0;
