@@ -18,6 +18,8 @@
 #include "game/level/PropEntity.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
+#include "game/level/OpenBagMatch.h"
+#include "game/player/Player.h"
 
 namespace Game::Testing {
 namespace {
@@ -52,21 +54,34 @@ protected:
         return item ? item->count : 0;
     }
 
-    // A locked prop of the level that blood opens.
-    PropsBase* LockedProp() {
+    // A locked lever of the level that blood opens (its handle missing until matched).
+    PullRodBase* LockedProp() {
         engine::SceneObject* object = engine::World::Current()->CreateObject("LockedCreator");
         object->SetActive(false);
         auto* creator = object->AddComponent<PropsCreator>();
         creator->id = 901;
-        creator->model = PropsModelName::StoneDoor;
+        creator->staticLoad = true;
         creator->matchInfo = {"blood"};
+        creator->initLogical.runLogical = RunLogicalName::Lock;
+        creator->initLogical.station = PropsStation::Locked;
+        engine::SceneObject* model = engine::World::Current()->CreateObject("Lever");
+        model->transform()->SetParent(object->transform());
+        auto* rod = model->AddComponent<PullRodBase>();
+        creator->props = rod;
         object->SetActive(true);
         bool loaded = false;
         creator->LoadModel([&loaded] { loaded = true; });
-        EXPECT_TRUE(RunUntil([&loaded] { return loaded; }, 30));
-        PropsBase* prop = creator->prop();
-        if (prop) prop->Init(creator->initLogical, creator->entity, std::nullopt);  // joins its key's store
-        return prop;
+        EXPECT_TRUE(loaded);
+        rod->Init(creator->initLogical, creator->entity, std::nullopt);  // locked, in its key's store
+        EXPECT_TRUE(rod->ContainStation(PropsStation::Locked));
+        return rod;
+    }
+    // A player whose energy tops out at 100.
+    static Player* ThePlayer() {
+        Player* player = engine::World::Current()->CreateObject("Player")->AddComponent<Player>();
+        player->playerAtt.energy = 100;
+        player->energy = 100;
+        return player;
     }
 
     // Opens the bag (with the prop, when given) and lets the open and the icons settle.
@@ -126,11 +141,16 @@ TEST_F(BagUITest, ALockedPropPreselectsTheItemThatFitsItWhoseUseOpensItAndCloses
     EXPECT_EQ(view->targetProp.Get(), nullptr);
     EXPECT_EQ(view->currentCell.Get(), nullptr);
     EXPECT_EQ(Module::UI3DShow::Instance()->currModel.count("BagUI"), 0u);
+    EXPECT_FALSE(prop->ContainStation(PropsStation::Locked)) << "the prop opened";
 }
 
-TEST_F(BagUITest, WithoutAFittingItemTheFirstIsShownWithoutTheUseButton) {
-    Put(kBlood, 1, {"blood"});
+TEST_F(BagUITest, WithoutAFittingItemTheFirstIsShownWithoutTheUseButtonButAnEnergyStoneOffersIts) {
+    Put(kBlood, 1, {"otherblood"});
     Put(kKey, 1, {"otherkey"});
+    Put(kStone, 2);
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    player->energy = player->playerAtt.energy - 1;
     PropsBase* prop = LockedProp();
     BagUI* view = OpenBag(prop);
     ASSERT_NE(view, nullptr);
@@ -140,6 +160,39 @@ TEST_F(BagUITest, WithoutAFittingItemTheFirstIsShownWithoutTheUseButton) {
     EXPECT_FALSE(Shown(view->use.Get()));
     SelectRow(view, kKey);
     EXPECT_FALSE(Shown(view->use.Get()));
+    SelectRow(view, kStone);
+    EXPECT_TRUE(Shown(view->use.Get())) << "energy is not full";
+    player->energy = player->playerAtt.energy;
+    SelectRow(view, kBlood);
+    SelectRow(view, kStone);
+    EXPECT_FALSE(Shown(view->use.Get())) << "energy is full";
+}
+
+TEST_F(BagUITest, AnEnergyStoneUsedInMatchModeIsConsumedAndTheBagStaysOpen) {
+    Put(kStone, 2);
+    Put(kBlood, 1, {"blood"});
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    player->energy = 0;
+    PullRodBase* prop = LockedProp();
+    BagUI* view = OpenBag(prop);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(CurrentId(view), kBlood) << "the fitting item first";
+    SelectRow(view, kStone);
+    ASSERT_TRUE(Shown(view->use.Get()));
+    view->use->Click();
+    EXPECT_EQ(Held(kStone), 1);
+    EXPECT_GT(player->energy, 0.0f);
+    EXPECT_EQ(CurrentId(view), kStone) << "the stone's cell stays current";
+    EXPECT_EQ(view->cellList[0]->count->gameObject()->activeSelf(), false) << "one left: no count";
+    view->use->Click();
+    EXPECT_EQ(Held(kStone), 0);
+    EXPECT_EQ(CurrentId(view), kBlood) << "used up: the grid is refilled and its first cell selected";
+    EXPECT_TRUE(Shown(view->use.Get())) << "the blood still fits the prop";
+    Frames(3);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(prop->ContainStation(PropsStation::Locked));
+    EXPECT_EQ(Held(kBlood), 1);
 }
 
 TEST_F(BagUITest, AnEmptyBagShowsNoTitleAndNoViewButStillFadesItsCellsIn) {
@@ -201,13 +254,13 @@ TEST_F(BagUITest, TheBackKeyClosesTheDescriptionPanelFirstThenTheBag) {
     EXPECT_EQ(view->propDes->text, "\n" + PropEntity::GetEntity(kStone)->GetText("BagDes") + "\n");
     EXPECT_EQ(view->alaphCanvas->alpha, 0.0f);
 
-    engine::Input::PressKey(engine::KeyCode::Escape);
-    Frames(2);
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    Frames(3);
     EXPECT_FALSE(view->desPanle->activeSelf());
     EXPECT_EQ(view->alaphCanvas->alpha, 1.0f);
     EXPECT_TRUE(UIController::Instance().Get(BagUI::WindowName)->isVisiable());
 
-    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Input::TapKey(engine::KeyCode::Escape);
     EXPECT_TRUE(RunUntil([] { return !UIController::Instance().Get(BagUI::WindowName)->isVisiable(); }, 60));
 }
 
