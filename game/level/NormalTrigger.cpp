@@ -3,17 +3,11 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "game/level/MaskLayer.h"
+#include "game/level/PropContacts.h"
 #include "game/player/Player.h"
 
 namespace Game {
-namespace {
-
-bool IsPlayer(engine::Collider* other) {
-    return other && other->gameObject() && other->gameObject()->layer() == MaskLayer::Playerlayer();
-}
-
-}  // namespace
+using PropContacts::IsPlayer;
 
 int32_t NormalTrigger::ActiveLayer() const { return engine::LayerMask::NameToLayer(LayerName); }
 

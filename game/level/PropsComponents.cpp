@@ -7,6 +7,7 @@
 #include "game/level/MaskLayer.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/level/PropEntity.h"
+#include "game/level/PropKindsComponents.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 
@@ -163,6 +164,7 @@ void RegisterPropsComponents() {
             p.extuilMapId = v.value("mapId", std::string());
             return true;
         });
+    RegisterPropKindsComponents();
     PropEntity::RegisterKinds();
     ProgressCtrl::SetPropSpawners(&PropsCreator::ProgressSpawners);
     Module::LookPoint::sightLayers() = [] {
