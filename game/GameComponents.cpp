@@ -8,6 +8,7 @@
 #include "game/commerce/GateScreenComponents.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/commerce/RecoverLife.h"
+#include "game/level/BagInteractiveUI.h"
 #include "game/level/BagUI.h"
 #include "game/level/BlackMaskChange.h"
 #include "game/level/CutSceneComponents.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents() {
     RegisterCutSceneComponents();
     Jessica::Register();
     BagUI::Register();
+    BagInteractiveUI::Register();
     ProgressTips::Register();
 }
 

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "LevelRunWorld.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/UI3DShow.h"
+#include "game/level/BagInteractiveUI.h"
 #include "game/level/BagItem.h"
+#include "game/level/InteractiveToBag.h"
 #include "game/level/BagPackCtrl.h"
 #include "game/level/PropEntity.h"
 #include "game/level/PropsBase.h"
@@ -54,25 +57,30 @@ protected:
         return item ? item->count : 0;
     }
 
-    // A locked lever of the level that blood opens (its handle missing until matched).
-    PullRodBase* LockedProp() {
-        engine::SceneObject* object = engine::World::Current()->CreateObject("LockedCreator");
+    // A prop of kind T placed with its spawner, initialised with `logical` and `entity`.
+    template <typename T>
+    static T* PlacedProp(int32_t id, std::vector<std::string> keys, PropsInitLogical logical, PropEntity* entity) {
+        engine::SceneObject* object = engine::World::Current()->CreateObject("Creator" + std::to_string(id));
         object->SetActive(false);
         auto* creator = object->AddComponent<PropsCreator>();
-        creator->id = 901;
+        creator->id = id;
         creator->staticLoad = true;
-        creator->matchInfo = {"blood"};
-        creator->initLogical.runLogical = RunLogicalName::Lock;
-        creator->initLogical.station = PropsStation::Locked;
-        engine::SceneObject* model = engine::World::Current()->CreateObject("Lever");
+        creator->matchInfo = std::move(keys);
+        creator->initLogical = logical;
+        engine::SceneObject* model = engine::World::Current()->CreateObject("Model" + std::to_string(id));
         model->transform()->SetParent(object->transform());
-        auto* rod = model->AddComponent<PullRodBase>();
-        creator->props = rod;
+        auto* prop = model->AddComponent<T>();
+        creator->props = prop;
         object->SetActive(true);
         bool loaded = false;
         creator->LoadModel([&loaded] { loaded = true; });
         EXPECT_TRUE(loaded);
-        rod->Init(creator->initLogical, creator->entity, std::nullopt);  // locked, in its key's store
+        prop->Init(creator->initLogical, entity, std::nullopt);  // joins its keys' stores
+        return prop;
+    }
+    // A locked lever of the level that blood opens (its handle missing until matched).
+    static PullRodBase* LockedProp() {
+        auto* rod = PlacedProp<PullRodBase>(901, {"blood"}, {RunLogicalName::Lock, PropsStation::Locked, {}}, nullptr);
         EXPECT_TRUE(rod->ContainStation(PropsStation::Locked));
         return rod;
     }
@@ -262,6 +270,79 @@ TEST_F(BagUITest, TheBackKeyClosesTheDescriptionPanelFirstThenTheBag) {
 
     engine::Input::TapKey(engine::KeyCode::Escape);
     EXPECT_TRUE(RunUntil([] { return !UIController::Instance().Get(BagUI::WindowName)->isVisiable(); }, 60));
+}
+
+// The pick-up view over the HUD: the item found is shown with its bag text and the take button;
+// the button and the back key both hand it over, granting exactly the same.
+class BagInteractiveUITest : public BagUITest {
+protected:
+    void SetUp() override {
+        BagUITest::SetUp();
+        engine::Assets::RegisterText("Assets/Bundles/UI/GameUI/GameUI.prefab",
+                                     R"({"name": "GameUI", "components": [{"type": "RectTransform"}, {"type": "UIViewBase"}]})");
+    }
+    static bool ViewOnTop() {
+        auto top = UIController::Instance().currentUI();
+        return top && top->winName() == BagInteractiveUI::WindowName && !UIController::Instance().isBusy;
+    }
+    static BagInteractiveUI* View() {
+        return dynamic_cast<BagInteractiveUI*>(UIController::Instance().Get(BagInteractiveUI::WindowName)->viewBase());
+    }
+};
+
+TEST_F(BagInteractiveUITest, TheButtonAndTheBackKeyBothTakeTheItemAlike) {
+    for (const bool backKey : {false, true}) {
+        Bag()->bagList.clear();
+        UIController::Instance().Open("GameUI", UITweenType::None);
+        ASSERT_TRUE(RunUntil([] {
+            auto top = UIController::Instance().currentUI();
+            return top && top->winName() == "GameUI" && !UIController::Instance().isBusy;
+        }, 60));
+        auto* blood = PlacedProp<Blood>(backKey ? 912 : 911, {"blood"}, {}, PropEntity::GetEntity(kBlood));
+        ASSERT_TRUE(blood->Interactive());
+        ASSERT_TRUE(RunUntil([] { return ViewOnTop(); }, 60)) << "back key " << backKey;
+        Frames(3);
+        BagInteractiveUI* view = View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->props, static_cast<IBag*>(blood));
+        EXPECT_TRUE(Shown(view->tackBtn.Get()));
+        EXPECT_FALSE(Shown(view->putToBag.Get()));
+        EXPECT_EQ(view->propDescribe->text, PropEntity::GetEntity(kBlood)->GetText("BagDes") + "\n");
+        EXPECT_EQ(Module::UI3DShow::Instance()->currModel.count(BagInteractiveUI::WindowName), 1u);
+        EXPECT_EQ(Held(kBlood), 0);
+
+        if (backKey) {
+            engine::Input::TapKey(engine::KeyCode::Escape);
+        } else {
+            view->tackBtn->Click();
+        }
+        ASSERT_TRUE(RunUntil([] {
+            auto top = UIController::Instance().currentUI();
+            return top && top->winName() == "GameUI" && !UIController::Instance().isBusy;
+        }, 90)) << "back to the HUD, back key " << backKey;
+        ASSERT_TRUE(RunUntil([] { return !UIController::Instance().Get(BagInteractiveUI::WindowName)->isVisiable(); }, 90));
+        EXPECT_EQ(Held(kBlood), 1) << "back key " << backKey;
+        ASSERT_EQ(Bag()->bagList.size(), 1u);
+        EXPECT_EQ(Bag()->bagList.front()->editorId, blood->creator->id);
+        EXPECT_TRUE(Bag()->bagList.front()->CanMatch(LockedProp())) << "the spawner's keys go with the item";
+        EXPECT_FALSE(blood->isActive()) << "the prop is taken";
+        EXPECT_EQ(view->props, nullptr);
+        EXPECT_EQ(Module::UI3DShow::Instance()->currModel.count(BagInteractiveUI::WindowName), 0u);
+    }
+}
+
+TEST_F(BagInteractiveUITest, AThingOnlyLookedAtOffersTheOtherButtonAndGrantsNothing) {
+    auto* papyrus = PlacedProp<Papyrus>(921, {}, {}, PropEntity::GetEntity(kKey));
+    UIController::Instance().Open(BagInteractiveUI::WindowName, UITweenType::None, {static_cast<IBag*>(papyrus)});
+    ASSERT_TRUE(RunUntil([] { return ViewOnTop(); }, 60));
+    BagInteractiveUI* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view->tackBtn.Get()));
+    EXPECT_TRUE(Shown(view->putToBag.Get()));
+    view->putToBag->Click();
+    view->putToBag->Click();
+    Frames(5);
+    EXPECT_TRUE(Bag()->bagList.empty());
 }
 
 }  // namespace
