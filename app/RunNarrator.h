@@ -3,8 +3,9 @@
 // the mission's level run instead, as the level select will, and prints what the run does, one
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
-// left; each prop placed (id, model, flags) and each drop.
+// left; each prop placed (id, model, flags), each drop and each change of the minimap's area.
 #include <cstdint>
+#include <string>
 
 #include "framework/core/Delegate.h"
 #include "game/level/BattleSystem.h"
@@ -39,6 +40,8 @@ private:
     Module::Subscription m_drops;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
+    // The minimap area last printed.
+    std::string m_mapArea;
 };
 
 }  // namespace tomb
