@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/ui/RootCanvas.h"
 #include "framework/ui/UICommpont.h"
+#include "framework/ui/UIController.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/monsters/MonsterCreator.h"
 #include "game/player/GameCameraCtrl.h"
@@ -145,6 +146,11 @@ TEST_F(ProgressTipsTest, ATargetBehindGivesTheSideArrowEvenWhenItsProjectionFall
     };
     for (const Case& c : {Case{{0.2f, 0, -6}, 1.0f}, Case{{-0.2f, 0, -6}, -1.0f}, Case{{30, 0, 1}, 1.0f}, Case{{-30, 0, 1}, -1.0f}}) {
         target.at = c.at;
+        if (c.at.z < 0) {
+            const engine::Vector2 s = Module::UIController::Convert3DToUI(player->evCamera(), c.at);
+            EXPECT_LT(std::abs(s.x), AreaWidth() / 2.0f - 15.0f) << "the projection of a target behind falls inside";
+            EXPECT_LT(std::abs(s.y), AreaHeight() / 2.0f - 15.0f);
+        }
         Refresh();
         ASSERT_TRUE(tips->gameObject()->activeSelf());
         EXPECT_TRUE(Shown(tips->zhishi.Get())) << c.at.x << "," << c.at.z;
