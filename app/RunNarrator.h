@@ -3,7 +3,7 @@
 // the mission's level run instead, as the level select will, and prints what the run does, one
 // line each: the run entered, the graph loaded, each node entered, each chain step ended, the
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
-// left; each prop placed (id, model, flags), each drop and each change of the minimap's area.
+// left; each prop placed (id, model, flags) and each drop.
 #include <cstdint>
 #include <string>
 
@@ -40,7 +40,7 @@ private:
     Module::Subscription m_drops;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
-    // The minimap area last printed.
+    // The minimap area last printed (the area prints when it changes).
     std::string m_mapArea;
 };
 
