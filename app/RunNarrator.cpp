@@ -20,6 +20,7 @@
 #include "game/level/PlayerTimeline.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -123,6 +124,9 @@ void RunNarrator::Enter() {
         if (tag == Game::PropsCtrl::LoadTag) PrintProps();
     });
     m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
+    m_monsters = Game::MonsterNarration::onLine().Subscribe([](std::string_view line) {
+        std::printf("%.*s at %.2f s\n", static_cast<int>(line.size()), line.data(), Now());
+    });
 }
 
 void RunNarrator::Detach() {

@@ -1,5 +1,6 @@
 #include "game/commerce/Commercialize.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -151,7 +152,7 @@ std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
             return Module::UnownedReward(Mission::Find(id));
         case Module::DbType::Weapon: {
             const auto& weapons = WeaponManager::weaponAllEntitys();
-            if (const auto it = weapons.find(id); it != weapons.end()) return Module::UnownedReward(it->second);
+            if (const auto it = weapons.find(RewardWeaponId(id)); it != weapons.end()) return Module::UnownedReward(it->second);
             Module::GameDebug::LogErrorFormat("Commercialize.GetReward: no weapon {0} in the catalogue", id);
             return nullptr;
         }
@@ -164,6 +165,13 @@ std::shared_ptr<Module::IRewardObject> Commercialize::GetReward(int32_t id) {
         default:
             return nullptr;
     }
+}
+
+int32_t Commercialize::RewardWeaponId(int32_t id) {
+    if (Module::DataMgr::GetDbType(id) != static_cast<int32_t>(Module::DbType::Weapon)) return id;
+    if (WeaponManager::weaponAllEntitys().contains(id) || id > INT32_MAX - 10000) return id;
+    // Type digits 13 -> 23: the thousands' pair is the only part that changes.
+    return id + (static_cast<int32_t>(Module::DbType::WeaponId) - static_cast<int32_t>(Module::DbType::Weapon)) * 1000;
 }
 
 std::shared_ptr<RewardContent> Commercialize::GetRewardContent(int32_t id, float count) {

@@ -26,6 +26,11 @@ public:
     // included), 21 a new service perk, 22 skin entity; null for 0, for a missing row and for
     // any other type.
     static std::shared_ptr<Module::IRewardObject> GetReward(int32_t id);
+    // The catalogue weapon id a weapon reward id (type 13) names: the weapon of that id when the
+    // catalogue has one, else the weapon of the same number under the weapon type 23
+    // (13005 -> 23005), so rewards name weapons by type 13 while the weapons, their saves and
+    // skins keep their 23xxx ids. Any other id is answered as it is.
+    static int32_t RewardWeaponId(int32_t id);
     // A content of GetReward(id) with base count `count`.
     static std::shared_ptr<RewardContent> GetRewardContent(int32_t id, float count);
     // A new bag over the row: a reward bag for a row with reward columns (IapData, AdsData), a

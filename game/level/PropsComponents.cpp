@@ -4,6 +4,7 @@
 #include "framework/core/EnumNames.h"
 #include "framework/ui/LookPoint.h"
 #include "game/level/DropBag.h"
+#include "game/level/EventEditorFields.h"
 #include "game/level/MaskLayer.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/level/PropEntity.h"
@@ -17,23 +18,6 @@ namespace {
 using engine::FieldContext;
 using engine::Json;
 
-template <class E>
-bool ReadName(const Json& v, E& out) {
-    if (!v.is_string()) return false;
-    const auto member = Module::EnumFromName<E>(v.get<std::string>());
-    if (!member) return false;
-    out = *member;
-    return true;
-}
-
-std::vector<std::string> Texts(const Json& object, const char* key) {
-    std::vector<std::string> out;
-    if (auto it = object.find(key); it != object.end() && it->is_array())
-        for (const auto& e : *it)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-    return out;
-}
-
 // Flags as a number or as a list of member names.
 bool ReadStation(const Json& v, PropsStation& out) {
     if (v.is_number_integer()) {
@@ -44,7 +28,7 @@ bool ReadStation(const Json& v, PropsStation& out) {
     PropsStation flags = PropsStation::None;
     for (const auto& e : v) {
         PropsStation one = PropsStation::None;
-        if (!ReadName(e, one)) return false;
+        if (!ReadEnumName(e, one)) return false;
         flags = flags | one;
     }
     out = flags;
@@ -62,7 +46,7 @@ bool ReadVector(const Json& v, engine::Vector3& out) {
 bool ReadInitLogical(PropsCreator& creator, const Json& v, const FieldContext& c) {
     if (!v.is_object()) return false;
     PropsInitLogical logical;
-    if (auto it = v.find("runLogical"); it != v.end() && !ReadName(*it, logical.runLogical)) {
+    if (auto it = v.find("runLogical"); it != v.end() && !ReadEnumName(*it, logical.runLogical)) {
         c.Error("unknown command");
         return false;
     }
@@ -70,52 +54,17 @@ bool ReadInitLogical(PropsCreator& creator, const Json& v, const FieldContext& c
         c.Error("unreadable flags");
         return false;
     }
-    logical.args = Texts(v, "args");
+    logical.args = ReadTexts(v, "args");
     creator.initLogical = std::move(logical);
     return true;
 }
 
 bool ReadSenders(PropsCreator& creator, const Json& v, const FieldContext& c) {
-    if (!v.is_array()) return false;
-    std::vector<EventSenderEditor> records;
-    for (const auto& e : v) {
-        EventSenderEditor record;
-        const Json& condition = e.value("eventConditionEditor", Json::object());
-        if (auto it = condition.find("sendEventCondition");
-            it != condition.end() && !ReadName(*it, record.eventConditionEditor.sendEventCondition)) {
-            c.Error("unknown send condition");
-            return false;
-        }
-        record.eventConditionEditor.args = Texts(condition, "args");
-        for (const auto& event : e.value("sendEventID", Json::array()))
-            record.sendEventID.push_back({event.value("sendEventID", 0), event.value("eventArgs", std::string())});
-        records.push_back(std::move(record));
-    }
-    creator.eventSenders = std::move(records);
-    return true;
+    return ReadEventSenders(v, c, creator.eventSenders);
 }
 
 bool ReadReceivers(PropsCreator& creator, const Json& v, const FieldContext& c) {
-    if (!v.is_array()) return false;
-    std::vector<EventReciverEditor> records;
-    for (const auto& e : v) {
-        EventReciverEditor record;
-        record.eventID = e.value("eventID", 0);
-        record.count = e.value("count", 1);
-        for (const auto& response : e.value("responseModels", Json::array())) {
-            ReceiveLogical logical;
-            logical.save = response.value("save", true);
-            if (auto it = response.find("responseID"); it != response.end() && !ReadName(*it, logical.responseID)) {
-                c.Error("unknown response command");
-                return false;
-            }
-            logical.args = Texts(response, "args");
-            record.responseModels.push_back(std::move(logical));
-        }
-        records.push_back(std::move(record));
-    }
-    creator.eventRecivers = std::move(records);
-    return true;
+    return ReadEventReceivers(v, c, creator.eventRecivers);
 }
 
 }  // namespace
@@ -132,7 +81,7 @@ void RegisterPropsComponents() {
         .Field("interactiveTips", &PropsCreator::interactiveTips)
         .Field("uiShowTips", &PropsCreator::uiShowTips)
         .Field("isTrigger", &PropsCreator::isTrigger)
-        .Setter("model", [](PropsCreator& p, const Json& v, const FieldContext&) { return ReadName(v, p.model); })
+        .Setter("model", [](PropsCreator& p, const Json& v, const FieldContext&) { return ReadEnumName(v, p.model); })
         .Field("creatHide", &PropsCreator::creatHide)
         .Setter("bounds",
                 [](PropsCreator& p, const Json& v, const FieldContext&) {

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/EnumNames.h"
+#include "game/level/EventEditorFields.h"
 #include "game/level/ProgressCtrl.h"
 #include "game/monsters/BTTasks.h"
 #include "game/monsters/IdleStyle.h"
@@ -92,66 +93,6 @@ bool ReadLevels(const Json& v, const FieldContext& c, std::vector<MonsterLeveEdi
     for (size_t i = 0; i < v.size(); ++i)
         if (!ReadLevel(v[i], c, levels[i])) return false;
     out = std::move(levels);
-    return true;
-}
-
-std::vector<std::string> Texts(const Json& object, const char* key) {
-    std::vector<std::string> out;
-    if (auto it = object.find(key); it != object.end() && it->is_array())
-        for (const auto& e : *it)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-    return out;
-}
-
-// The level-event senders of a spawner (the prop spawners' form).
-bool ReadSenders(MonsterCreator& creator, const Json& v, const FieldContext& c) {
-    if (!v.is_array()) return false;
-    std::vector<EventSenderEditor> records;
-    for (const auto& e : v) {
-        EventSenderEditor record;
-        const Json& condition = e.value("eventConditionEditor", Json::object());
-        if (auto it = condition.find("sendEventCondition"); it != condition.end()) {
-            const auto value = EnumValue<SendEventCondition>(*it);
-            if (!value) {
-                c.Error("unknown send condition");
-                return false;
-            }
-            record.eventConditionEditor.sendEventCondition = *value;
-        }
-        record.eventConditionEditor.args = Texts(condition, "args");
-        for (const auto& event : e.value("sendEventID", Json::array()))
-            record.sendEventID.push_back({event.value("sendEventID", 0), event.value("eventArgs", std::string())});
-        records.push_back(std::move(record));
-    }
-    creator.eventSenders = std::move(records);
-    return true;
-}
-
-// The level-event receivers of a spawner (the prop spawners' form).
-bool ReadReceivers(MonsterCreator& creator, const Json& v, const FieldContext& c) {
-    if (!v.is_array()) return false;
-    std::vector<EventReciverEditor> records;
-    for (const auto& e : v) {
-        EventReciverEditor record;
-        record.eventID = e.value("eventID", 0);
-        record.count = e.value("count", 1);
-        for (const auto& response : e.value("responseModels", Json::array())) {
-            ReceiveLogical logical;
-            logical.save = response.value("save", true);
-            if (auto it = response.find("responseID"); it != response.end()) {
-                const auto value = EnumValue<RunLogicalName>(*it);
-                if (!value) {
-                    c.Error("unknown response command");
-                    return false;
-                }
-                logical.responseID = *value;
-            }
-            logical.args = Texts(response, "args");
-            record.responseModels.push_back(std::move(logical));
-        }
-        records.push_back(std::move(record));
-    }
-    creator.eventRecivers = std::move(records);
     return true;
 }
 
@@ -287,8 +228,10 @@ void RegisterMonsterComponents() {
         .Field("save", &MonsterCreator::save)
         .Field("_mark", &MonsterCreator::_mark)
         .Setter("levelEditor", [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadLevels(v, c, m.levelEditor); })
-        .Setter("eventSenders", ReadSenders)
-        .Setter("eventRecivers", ReadReceivers)
+        .Setter("eventSenders",
+                [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadEventSenders(v, c, m.eventSenders); })
+        .Setter("eventRecivers",
+                [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadEventReceivers(v, c, m.eventRecivers); })
         .Setter("progress",
                 [](MonsterCreator& m, const Json& v, const FieldContext&) {
                     if (!v.is_object()) return false;

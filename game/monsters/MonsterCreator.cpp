@@ -101,21 +101,25 @@ void MonsterCreator::OnNodeEnter(NodeBase* node, MonsterCallback callback) {
             callback(present);
             return;
         }
-        const engine::Ref<MonsterCreator> self(this);
-        LoadModel([self, callback](Monster* loaded) {
-            MonsterCreator* c = self.Get();
-            if (c && loaded) {
-                if (c->loadHide) {
-                    loaded->gameObject()->SetActive(false);
-                } else {
-                    loaded->Born();
-                }
-            }
-            callback(loaded);
-        });
+        LoadAtLoadNode(std::move(callback));
         return;
     }
     callback(GetMonster());
+}
+
+void MonsterCreator::LoadAtLoadNode(MonsterCallback callback) {
+    const engine::Ref<MonsterCreator> self(this);
+    LoadModel([self, callback](Monster* loaded) {
+        MonsterCreator* c = self.Get();
+        if (c && loaded) {
+            if (c->loadHide) {
+                loaded->gameObject()->SetActive(false);
+            } else {
+                loaded->Born();
+            }
+        }
+        callback(loaded);
+    });
 }
 
 void MonsterCreator::LoadModel(MonsterCallback callback) {
@@ -148,22 +152,12 @@ void MonsterCreator::LoadModel(MonsterCallback callback) {
 void MonsterCreator::Restore(MonsterCallback callback) {
     const std::optional<std::string> text = Module::LocalSave::Read(*this);
     const auto entry = text ? ParseEntry(*text) : std::nullopt;
-    const engine::Ref<MonsterCreator> self(this);
     if (!entry) {
         engine::Log::Info(Module::StringFormat::Format("MonsterCreator {0}: no readable save entry, loaded as at its load node", id));
-        LoadModel([self, callback](Monster* loaded) {
-            MonsterCreator* c = self.Get();
-            if (c && loaded) {
-                if (c->loadHide) {
-                    loaded->gameObject()->SetActive(false);
-                } else {
-                    loaded->Born();
-                }
-            }
-            callback(loaded);
-        });
+        LoadAtLoadNode(std::move(callback));
         return;
     }
+    const engine::Ref<MonsterCreator> self(this);
     const auto [first, state] = *entry;
     initStation = static_cast<I>(first);
     const I saved = initStation;

@@ -146,6 +146,8 @@ protected:
 
 private:
     void Restore(MonsterCallback callback);
+    // Loads the model, then hides it (`loadHide`) or makes it born; reports it (null on failure).
+    void LoadAtLoadNode(MonsterCallback callback);
 
     bool m_eventsBuilt = false;
 };

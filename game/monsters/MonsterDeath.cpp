@@ -132,18 +132,20 @@ bool AttackMonster::OnDead(Module::ITarget* attacker, DeadType deadType, Module:
     StopAllAudio();
     if (spawner) spawner->TrySendEvent(SendEventCondition::Dead, {});
     const std::string id = spawner ? std::to_string(spawner->id) : std::string();
+    // The kill counts before the level graph hears of it: a node it opens saves the count at once.
+    MonsterCtrl* monsters = MonsterCtrl::Current();
+    if (monsters) ++monsters->DeadMonster;
     // 12. the level graph
     if (spawner && BattleController::HasInstance() && BattleController::Instance().ctrlProcedure())
         BattleController::Instance().TryNextNode(PredicateType::KillMonster, {id});
     // 13-14
-    MonsterCtrl* monsters = MonsterCtrl::Current();
+    monsters = MonsterCtrl::Current();
     if (monsters) monsters->TryRemoveMonster(this);
     OnMonsterDead().Invoke(this, part, deadType, damage);
-    // 15-17
+    // 15-16
     if (!self) return true;
     SetLayer(true);
     RongJie();
-    if (monsters) ++monsters->DeadMonster;
     // 18
     Module::AnalyticsEvent::SendEvent(Module::AnalyticsType::KillMonster, id, true);
     return true;

@@ -8,7 +8,7 @@
 #include "framework/actor/BuffCtrl.h"
 #include "framework/core/EnumNames.h"
 #include "framework/core/GameDebug.h"
-#include "framework/data/DataMgr.h"
+#include "framework/data/SqlData.h"
 #include "framework/data/tables/ConfigWorldTables.h"
 #include "game/monsters/AttackMonster.h"
 #include "game/monsters/MonsterBuffs.h"
@@ -27,9 +27,11 @@ constexpr float kBuffInterval = 0.1f;
 constexpr int32_t kReactionLayer = 1;
 constexpr int32_t kDeathLayer = 3;
 
-// The "Paralysis" row of the buff table, or null.
+// The "Paralysis" row of the loaded buff table, or null.
 std::shared_ptr<Module::BuffData> ParalysisRow() {
-    for (const auto& row : Module::DataMgr::Instance().GetSqlService<Module::BuffData>().tableList()) {
+    Module::SqlService<Module::BuffData>* table = nullptr;
+    if (!Module::SqlData::TryGetValue(table)) return nullptr;
+    for (const auto& row : table->tableList()) {
         if (row && row->name == ParalysisBuff::buffName) return row;
     }
     return nullptr;
@@ -62,17 +64,14 @@ Module::Damage HealthOnly(const Module::Damage& damage) {
 
 Module::Damage Monster::OnHurt(Module::ITarget* attacker, Module::Damage damage) {
     if (!canHurt() || !(damage.hpDamage.damage > 0)) return {};
-    if (damage.hpDamage.damage >= _hp) {
-        _hp = 0;
-        OnDead(attacker, DeadType::Shot, damage);
-    } else {
-        _hp -= damage.hpDamage.damage;
-    }
+    const bool kills = damage.hpDamage.damage >= _hp;
+    _hp = kills ? 0 : _hp - damage.hpDamage.damage;
     if (!MonsterNarration::onLine().Empty()) {
         const auto* part = dynamic_cast<const MonsterPart*>(attacker);
         MonsterNarration::Line("monster {0}: hit {1} {2}, health {3}", logName(),
                                part ? Module::EnumToString(part->partType()) : std::string("none"), damage.hpDamage.damage, _hp);
     }
+    if (kills) OnDead(attacker, DeadType::Shot, damage);
     return damage;
 }
 

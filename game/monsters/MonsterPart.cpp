@@ -22,10 +22,6 @@ int32_t Points(float value) {
     return static_cast<int32_t>(t);
 }
 
-}  // namespace
-
-namespace {
-
 bool HasCollider(const engine::SceneObject& object) { return object.GetComponent<engine::Collider>() != nullptr; }
 
 void AddSphere(engine::SceneObject& object, engine::Vector3 center, float radius) {

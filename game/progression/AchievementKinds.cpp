@@ -9,6 +9,10 @@
 #include "game/level/Mission.h"
 #include "game/level/Teapot.h"
 #include "game/monsters/Cat.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterPart.h"
+#include "game/player/WeaponEntity.h"
+#include "game/player/WeaponManager.h"
 
 namespace Game::Ach {
 namespace {
@@ -65,8 +69,40 @@ void WeaponFull<W, Self>::UnRegister() {
     EventCenter::UnRegister(EventKey::OnWeaponUpgrade, Bind(this, &WeaponFull::OnWeaponUpgrade));
 }
 template <int W, class Self>
-void WeaponFull<W, Self>::OnWeaponUpgrade(int32_t, int32_t) {
-    // A weapon missing from the catalogue never counts; the catalogue is not built yet.
+void WeaponFull<W, Self>::OnWeaponUpgrade(int32_t weaponId, int32_t) {
+    if (weaponId != W) return;
+    const auto& weapons = WeaponManager::weaponAllEntitys();
+    const auto weapon = weapons.find(W);
+    if (weapon == weapons.end() || weapon->second == nullptr) return;
+    const auto& parts = WeaponManager::weaponAllPartDataDic();
+    const auto partList = parts.find(W);
+    const size_t partCount = partList == parts.end() ? 0 : partList->second.size();
+    if (weapon->second->level >= 0 && static_cast<size_t>(weapon->second->level) >= partCount) this->TryAddCount(1, kNone);
+}
+
+template <class Self>
+void KillKind<Self>::Register() {
+    Monster::OnMonsterDead().Add(Bind(this, &KillKind::OnMonsterDead));
+}
+template <class Self>
+void KillKind<Self>::UnRegister() {
+    Monster::OnMonsterDead().Remove(Bind(this, &KillKind::OnMonsterDead));
+}
+template <class Self>
+void KillKind<Self>::OnMonsterDead(Monster* monster, MonsterPart* part, DeadType deadType, Module::Damage damage) {
+    if (monster != nullptr && !monster->isAlive() && Self::Counts(part, deadType, damage)) this->TryAddCount(1, kNone);
+}
+bool AssKiller::Counts(const MonsterPart*, DeadType deadType, const Module::Damage&) {
+    return deadType == DeadType::Ass1 || deadType == DeadType::Ass2;
+}
+bool HeadKiller::Counts(const MonsterPart* part, DeadType deadType, const Module::Damage&) {
+    return deadType == DeadType::Shot && dynamic_cast<const HeadPart*>(part) != nullptr;
+}
+bool PistorlKiller::Counts(const MonsterPart*, DeadType deadType, const Module::Damage& damage) {
+    return deadType == DeadType::Shot && damage.type == Module::WeaponType::HandGun;
+}
+bool ShotGunKiller::Counts(const MonsterPart*, DeadType deadType, const Module::Damage& damage) {
+    return deadType == DeadType::Shot && damage.type == Module::WeaponType::ShotGun;
 }
 
 void MissionComplete::Register() { EventCenter::Register(EventKey::CompleteMission, Bind(this, &MissionComplete::OnMissionComplet)); }

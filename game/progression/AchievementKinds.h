@@ -1,15 +1,18 @@
 #pragma once
-// The achievement kinds: each listens to one source and counts through its base. Sources that
-// the game does not raise yet (a monster's death with its hit part and dead type, the talent
-// branches, the weapon catalogue's upgrade parts) leave the kinds that need them silent.
+// The achievement kinds: each listens to one source and counts through its base. The talent
+// branches are not carried by the run's talent list yet, which leaves the branch kinds silent.
 #include <memory>
 #include <string>
 
+#include "framework/actor/Damage.h"
+#include "game/monsters/DeadType.h"
 #include "game/progression/Achievement.h"
 
 namespace Game {
 class Gift;
 class Mission;
+class Monster;
+class MonsterPart;
 class RewardBag;
 }  // namespace Game
 
@@ -62,7 +65,8 @@ public:
     void OnWeaponUpgrade(int32_t weaponId, int32_t levels);
 };
 
-// Counts an upgrade of weapon W that reaches its number of upgrade parts.
+// Counts an upgrade of weapon W that brings its level to its number of upgrade parts; a weapon
+// missing from the catalogue never counts.
 template <int W, class Self>
 class WeaponFull : public Kind<Self> {
 public:
@@ -128,18 +132,43 @@ public:
     void OnGetReward(std::shared_ptr<RewardBag> bag);
 };
 
-// The kill kinds: they wait for the monsters' death notification with its hit part, dead type
-// and damage, which the monsters do not raise yet; until then they do not subscribe.
+// The kill kinds: they join the monsters' death notification and count a death, of a monster
+// no longer alive, that the kind's Counts accepts.
 template <class Self>
 class KillKind : public Kind<Self> {
 public:
     using Kind<Self>::Kind;
-    void Register() override {}
-    void UnRegister() override {}
+    void Register() override;
+    void UnRegister() override;
+    void OnMonsterDead(Monster* monster, MonsterPart* part, DeadType deadType, Module::Damage damage);
 };
-class AssKiller : public KillKind<AssKiller> { public: static constexpr const char* Name = "AssKiller"; using KillKind::KillKind; };
-class HeadKiller : public KillKind<HeadKiller> { public: static constexpr const char* Name = "HeadKiller"; using KillKind::KillKind; };
-class PistorlKiller : public KillKind<PistorlKiller> { public: static constexpr const char* Name = "PistorlKiller"; using KillKind::KillKind; };
-class ShotGunKiller : public KillKind<ShotGunKiller> { public: static constexpr const char* Name = "ShotGunKiller"; using KillKind::KillKind; };
+// Stealth kills (either cut-scene).
+class AssKiller : public KillKind<AssKiller> {
+public:
+    static constexpr const char* Name = "AssKiller";
+    using KillKind::KillKind;
+    static bool Counts(const MonsterPart* part, DeadType deadType, const Module::Damage& damage);
+};
+// Shot kills through a head.
+class HeadKiller : public KillKind<HeadKiller> {
+public:
+    static constexpr const char* Name = "HeadKiller";
+    using KillKind::KillKind;
+    static bool Counts(const MonsterPart* part, DeadType deadType, const Module::Damage& damage);
+};
+// Shot kills by a hand gun.
+class PistorlKiller : public KillKind<PistorlKiller> {
+public:
+    static constexpr const char* Name = "PistorlKiller";
+    using KillKind::KillKind;
+    static bool Counts(const MonsterPart* part, DeadType deadType, const Module::Damage& damage);
+};
+// Shot kills by a shotgun.
+class ShotGunKiller : public KillKind<ShotGunKiller> {
+public:
+    static constexpr const char* Name = "ShotGunKiller";
+    using KillKind::KillKind;
+    static bool Counts(const MonsterPart* part, DeadType deadType, const Module::Damage& damage);
+};
 
 }  // namespace Game::Ach

@@ -1,9 +1,14 @@
 #include "game/progression/DailyTaskKinds.h"
 
+#include <type_traits>
+
 #include "framework/events/EventCenter.h"
 #include "game/commerce/AdsIap.h"
 #include "game/commerce/RewardBag.h"
 #include "game/level/EventKey.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterKinds.h"
+#include "game/monsters/MonsterPart.h"
 #include "game/player/Weapon.h"
 
 namespace Game::Task {
@@ -20,7 +25,70 @@ void RegisterOne() {
         [](const DailyTask::Row& row, const Module::DailyTaskSaveData& save) { return std::make_unique<T>(row, save); });
 }
 
+// The hit part an object holds, or null.
+MonsterPart* PartOf(const std::vector<std::any>& obj) {
+    if (obj.empty()) return nullptr;
+    MonsterPart* const* part = std::any_cast<MonsterPart*>(&obj.front());
+    return part != nullptr ? *part : nullptr;
+}
+
+// The part's monster is there and no longer alive.
+bool PartsMonsterDead(const MonsterPart* part) {
+    const Monster* monster = part != nullptr ? part->monster.Get() : nullptr;
+    return monster != nullptr && !monster->isAlive();
+}
+
 }  // namespace
+
+template <class Self>
+void KillKind<Self>::RegisterEvent() {
+    Monster::OnMonsterDead().Add(Bind(this, &KillKind::OnMonsterDead));
+}
+template <class Self>
+void KillKind<Self>::UnRegisterEvent() {
+    Monster::OnMonsterDead().Remove(Bind(this, &KillKind::OnMonsterDead));
+}
+template <class Self>
+void KillKind<Self>::OnMonsterDead(Monster* monster, MonsterPart* part, DeadType deadType, Module::Damage) {
+    std::vector<std::any> obj;
+    if (Self::Pass(monster, part, deadType, obj)) this->TryAddCount(1, obj);
+}
+
+template <class Self, class T, class Excluded>
+bool MonsterKill<Self, T, Excluded>::Pass(Monster* monster, MonsterPart*, DeadType, std::vector<std::any>& obj) {
+    obj.emplace_back(monster);
+    return true;
+}
+template <class Self, class T, class Excluded>
+bool MonsterKill<Self, T, Excluded>::IsAchieve(const std::vector<std::any>& obj) {
+    if (obj.empty()) return false;
+    Monster* const* held = std::any_cast<Monster*>(&obj.front());
+    const Monster* monster = held != nullptr ? *held : nullptr;
+    if (monster == nullptr || monster->isAlive() || dynamic_cast<const T*>(monster) == nullptr) return false;
+    if constexpr (!std::is_void_v<Excluded>) {
+        if (dynamic_cast<const Excluded*>(monster) != nullptr) return false;
+    }
+    return true;
+}
+
+bool BreakLimbs::Pass(Monster*, MonsterPart* part, DeadType, std::vector<std::any>& obj) {
+    obj.emplace_back(part);
+    return true;
+}
+bool BreakLimbs::IsAchieve(const std::vector<std::any>& obj) {
+    const MonsterPart* part = PartOf(obj);
+    return part != nullptr && (part->partType() == MonsterPartType::Arm || part->partType() == MonsterPartType::Leg) && PartsMonsterDead(part);
+}
+
+bool KillHeadDailyTask::Pass(Monster*, MonsterPart* part, DeadType deadType, std::vector<std::any>& obj) {
+    if (deadType != DeadType::Shot) return false;
+    obj.emplace_back(part);
+    return true;
+}
+bool KillHeadDailyTask::IsAchieve(const std::vector<std::any>& obj) {
+    const MonsterPart* part = PartOf(obj);
+    return dynamic_cast<const HeadPart*>(part) != nullptr && PartsMonsterDead(part);
+}
 
 void AdsWatch::RegisterEvent() { RewardBag::OnGetRewardBag().Add(Bind(this, &AdsWatch::OnGetReward)); }
 void AdsWatch::UnRegisterEvent() { RewardBag::OnGetRewardBag().Remove(Bind(this, &AdsWatch::OnGetReward)); }

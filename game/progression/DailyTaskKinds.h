@@ -1,12 +1,20 @@
 #pragma once
-// The daily task kinds: each counts one sort of game event through its base. The kill kinds wait
-// for the monsters' death notification with its hit part and dead type, which the monsters do
-// not raise yet; until then they do not subscribe.
+// The daily task kinds: each counts one sort of game event through its base. The kill kinds join
+// the monsters' death notification and pass the monster or the hit part to their test.
 #include <memory>
 
+#include "framework/actor/Damage.h"
+#include "game/monsters/DeadType.h"
 #include "game/progression/DailyTask.h"
 
 namespace Game {
+class BossGnolls;
+class Gnolls;
+class MeleeCorpse;
+class Monster;
+class MonsterPart;
+class MummyMonster;
+class RemoteCorpse;
 class RewardBag;
 class Weapon;
 }  // namespace Game
@@ -78,18 +86,44 @@ public:
     void OnBulletCreat(int32_t count);
 };
 
-// The kill kinds (see the note above).
+// The kill kinds: subscribed to the monsters' death notification; Self::Pass answers whether a
+// death is handed on and fills the objects its IsAchieve tests.
 template <class Self>
 class KillKind : public Kind<Self> {
 public:
     using Kind<Self>::Kind;
-    bool IsAchieve(const std::vector<std::any>&) override { return false; }
+    void RegisterEvent() override;
+    void UnRegisterEvent() override;
+    void OnMonsterDead(Monster* monster, MonsterPart* part, DeadType deadType, Module::Damage damage);
 };
-class ArchorKiller : public KillKind<ArchorKiller> { public: static constexpr const char* Name = "ArchorKiller"; using KillKind::KillKind; };
-class BreakLimbs : public KillKind<BreakLimbs> { public: static constexpr const char* Name = "BreakLimbs"; using KillKind::KillKind; };
-class GnollsKiller : public KillKind<GnollsKiller> { public: static constexpr const char* Name = "GnollsKiller"; using KillKind::KillKind; };
-class KillHeadDailyTask : public KillKind<KillHeadDailyTask> { public: static constexpr const char* Name = "KillHeadDailyTask"; using KillKind::KillKind; };
-class MeleeCorpseKiller : public KillKind<MeleeCorpseKiller> { public: static constexpr const char* Name = "MeleeCorpseKiller"; using KillKind::KillKind; };
-class MummyKiller : public KillKind<MummyKiller> { public: static constexpr const char* Name = "MummyKiller"; using KillKind::KillKind; };
+// Passes the monster: counts a dead one of class T (not of class Excluded).
+template <class Self, class T, class Excluded = void>
+class MonsterKill : public KillKind<Self> {
+public:
+    using KillKind<Self>::KillKind;
+    bool IsAchieve(const std::vector<std::any>& obj) override;
+    static bool Pass(Monster* monster, MonsterPart* part, DeadType deadType, std::vector<std::any>& obj);
+};
+class ArchorKiller : public MonsterKill<ArchorKiller, RemoteCorpse> { public: static constexpr const char* Name = "ArchorKiller"; using MonsterKill::MonsterKill; };
+class GnollsKiller : public MonsterKill<GnollsKiller, Gnolls, BossGnolls> { public: static constexpr const char* Name = "GnollsKiller"; using MonsterKill::MonsterKill; };
+class MeleeCorpseKiller : public MonsterKill<MeleeCorpseKiller, MeleeCorpse> { public: static constexpr const char* Name = "MeleeCorpseKiller"; using MonsterKill::MonsterKill; };
+class MummyKiller : public MonsterKill<MummyKiller, MummyMonster> { public: static constexpr const char* Name = "MummyKiller"; using MonsterKill::MonsterKill; };
+
+// Passes the hit part whatever the dead type: counts an arm or a leg of a dead monster.
+class BreakLimbs : public KillKind<BreakLimbs> {
+public:
+    static constexpr const char* Name = "BreakLimbs";
+    using KillKind::KillKind;
+    bool IsAchieve(const std::vector<std::any>& obj) override;
+    static bool Pass(Monster* monster, MonsterPart* part, DeadType deadType, std::vector<std::any>& obj);
+};
+// Passes the hit part of shot kills: counts a head of a dead monster.
+class KillHeadDailyTask : public KillKind<KillHeadDailyTask> {
+public:
+    static constexpr const char* Name = "KillHeadDailyTask";
+    using KillKind::KillKind;
+    bool IsAchieve(const std::vector<std::any>& obj) override;
+    static bool Pass(Monster* monster, MonsterPart* part, DeadType deadType, std::vector<std::any>& obj);
+};
 
 }  // namespace Game::Task

@@ -27,6 +27,7 @@ bool Resolves(int32_t id) {
         case Module::DbType::Prop: return HasRow<Module::PropData>(id);
         case Module::DbType::Service: return HasRow<Module::ServiceData>(id);
         case Module::DbType::Skin: return HasRow<Module::SkinData>(id);
+        case Module::DbType::Weapon: return HasRow<Module::WeaponData>(id) || HasRow<Module::WeaponData>(Commercialize::RewardWeaponId(id));
         default: return false;
     }
 }

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "CommerceWorld.h"
+#include "framework/data/tables/ProgressSaveTables.h"
+#include "game/commerce/MoneyInfo.h"
 #include "game/commerce/NoAdsService.h"
+#include "game/level/PropEntity.h"
+#include "game/player/WeaponEntity.h"
+#include "game/player/WeaponManager.h"
 
 namespace Game {
 namespace {
@@ -77,6 +82,40 @@ TEST_F(CommercializeTest, LookupsByIdType) {
     EXPECT_EQ(Commercialize::GetRewardBag(nullptr), nullptr);
     EXPECT_EQ(Commercialize::GetRewardBag(Module::DataMgr::Instance().GetSqlService<Module::ServiceData>().WhereID(21001)), nullptr);
     EXPECT_TRUE(Bag(30001)->content().empty());  // a row without rewards has no contents
+}
+
+// Rewards name weapons by type 13; the catalogue keeps its 23xxx ids (saves, skins, code), so a
+// type-13 id reaches the weapon of the same number.
+TEST_F(CommercializeTest, AWeaponRewardIdOfTypeThirteenGrantsTheCatalogueWeaponOfTheSameNumber) {
+    PropEntity::RegisterKinds();
+    MoneyInfo::RegisterKinds();
+    WeaponManager::RegisterKinds();
+    PropEntity::Build();
+    WeaponManager::Build();
+    WeaponEntity* rifle = WeaponManager::GetEntity(23005);
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(Commercialize::RewardWeaponId(13005), 23005);
+    EXPECT_EQ(Commercialize::RewardWeaponId(20102), 20102);
+    EXPECT_EQ(Commercialize::GetReward(13005).get(), rifle);
+    EXPECT_EQ(Commercialize::GetReward(23005), nullptr);  // the code's weapon type is no reward type
+    EXPECT_EQ(Commercialize::GetReward(13099), nullptr);  // no weapon 23099
+    EXPECT_EQ(Commercialize::GetReward(20102).get(), rifle);  // its prop row still grants it
+
+    auto pack = Bag(16003);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->content().size(), 2u);
+    EXPECT_EQ(pack->content()[0]->reward().get(), rifle);
+    bool paid = false;
+    pack->GetReward([&paid](const IapResultPtr& r) { paid = r->result == IapResultMessage::Success; },
+                    IapRewardFlag::NoLoading | IapRewardFlag::Free);
+    Settle();
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(rifle->stationCode(), 1);
+    EXPECT_NE(Module::DataMgr::Instance().GetSqlService<Module::WeaponSaveData>().Where(
+                  [](const Module::WeaponSaveData& r) { return r.weaponID == 23005; }),
+              nullptr);
+    WeaponManager::Reset();
+    PropEntity::Reset();
 }
 
 TEST_F(CommercializeTest, ARestoredOrderIsConsumedGrantedOnceAndRecordedOnItsStartedRow) {

@@ -1,10 +1,11 @@
 // The shipped melee corpse: its model, animator set-up and trees load, and it fights with them.
 #include <gtest/gtest.h>
 
-#include "MonsterWorld.h"
+#include "CorpseWorld.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "framework/actor/AgentAudio.h"
 #include "framework/actor/AgentSensor.h"
 #include "framework/actor/AnimatorCtrl.h"
@@ -17,23 +18,7 @@ namespace {
 
 using S = MonsterStation;
 
-class MeleeCorpsePrefabTest : public MonsterWorld {
-public:
-    void SetUp() override {
-        MonsterWorld::SetUp();
-        engine::TaskRegistry::Reset();
-        engine::RegisterBehaviourComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterNavigationComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAudioComponents();
-        Module::Audio::RegisterComponents();
-        Module::AgentAudio::RegisterComponents();
-        Module::AgentSensor::RegisterComponents();
-        Module::AnimatorCtrl::RegisterComponents();
-        RegisterMonsterComponents();
-    }
-};
+using MeleeCorpsePrefabTest = CorpseWorld;
 
 TEST_F(MeleeCorpsePrefabTest, TheModelLoadsWithItsTreesKeysSoundsAndPoints) {
     engine::SceneObject* o = engine::Assets::Instantiate("Assets/Bundles/Monster/MeleeCorpse/MeleeCorpse.prefab", nullptr);
@@ -43,7 +28,7 @@ TEST_F(MeleeCorpsePrefabTest, TheModelLoadsWithItsTreesKeysSoundsAndPoints) {
     ASSERT_EQ(m->behaviorTree.size(), 4u);
     EXPECT_EQ(m->behaviorTree[0]->name(), "Idle");
     EXPECT_EQ(m->behaviorTree[3]->name(), "CheckTarget");
-    EXPECT_EQ(m->animationKey.size(), 3u);
+    EXPECT_EQ(m->animationKey.size(), 14u);
     ASSERT_EQ(m->_agentAudio.size(), 3u);
     EXPECT_NE(m->GetAudio("Foot"), nullptr);
     EXPECT_TRUE(m->eye);

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
+#include "game/commerce/MoneyInfo.h"
 #include "game/level/EventKey.h"
+#include "game/level/PropEntity.h"
 #include "game/level/Teapot.h"
 #include "game/monsters/Cat.h"
+#include "game/player/WeaponEntity.h"
+#include "game/player/WeaponManager.h"
 #include "game/progression/ProgressionTestFolder.h"
 
 namespace Game {
@@ -64,6 +70,43 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         KindCase{"WatchAdsWithoutABag", "WatchAds", [](Achievement&) { RewardBag::OnGetRewardBag().Invoke(nullptr); }, 0}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// Over the shipped weapon catalogue: only the upgrade that reaches the weapon's number of parts
+// counts for its kind; every upgrade counts for FirstUpdateGun.
+TEST_F(AchievementKindsTest, TheUpgradeReachingTheLastPartCountsForTheWeaponsKind) {
+    PropEntity::RegisterKinds();
+    MoneyInfo::RegisterKinds();
+    WeaponManager::RegisterKinds();
+    PropEntity::Build();
+    WeaponManager::Build();
+    const auto parts = static_cast<int32_t>(WeaponManager::Parts(23003).size());
+    ASSERT_GE(parts, 2);
+    auto& rows = Table<Module::AchievementData>();
+    rows.clear();
+    rows.push_back(Stage(1, "ShotGunFull", 100, 0));
+    rows.push_back(Stage(2, "FirstUpdateGun", 100, 0));
+    rows.push_back(Stage(3, "GunFull", 100, 0));
+    Achievement::Init(Process());
+    ASSERT_EQ(Achievement::allAchievement().size(), 3u);
+    auto kind = [](const std::string& type) -> const Achievement& {
+        for (const auto& a : Achievement::allAchievement())
+            if (a->type() == type) return *a;
+        throw std::runtime_error(type);
+    };
+    const Achievement& shotgun = kind("ShotGunFull");
+    const Achievement& any = kind("FirstUpdateGun");
+    const Achievement& pistol = kind("GunFull");
+    WeaponManager::UpgradeWeapon(23003, parts - 1);
+    EXPECT_EQ(shotgun.currentCount(), 0);
+    EXPECT_EQ(any.currentCount(), 1);
+    WeaponManager::UpgradeWeapon(23003, 1);
+    EXPECT_EQ(WeaponManager::GetEntity(23003)->level, parts);
+    EXPECT_EQ(shotgun.currentCount(), 1);
+    EXPECT_EQ(any.currentCount(), 2);
+    EXPECT_EQ(pistol.currentCount(), 0);
+    WeaponManager::Reset();
+    PropEntity::Reset();
+}
 
 }  // namespace
 }  // namespace Game
