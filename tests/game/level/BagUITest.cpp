@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/UI3DShow.h"
+#include "game/level/BagDetailUI.h"
 #include "game/level/BagInteractiveUI.h"
 #include "game/level/BagItem.h"
 #include "game/level/InteractiveToBag.h"
@@ -270,6 +271,29 @@ TEST_F(BagUITest, TheBackKeyClosesTheDescriptionPanelFirstThenTheBag) {
 
     engine::Input::TapKey(engine::KeyCode::Escape);
     EXPECT_TRUE(RunUntil([] { return !UIController::Instance().Get(BagUI::WindowName)->isVisiable(); }, 60));
+}
+
+TEST_F(BagUITest, TheDescriptionPanelShowsTheBagTextFromTheBagElseThePlainTextAndItsBackHidesIt) {
+    Put(kStone, 1);
+    BagItem* item = Bag()->bagList.front().get();
+    engine::SceneObject* panel = engine::World::Current()->CreateObject("Panel");
+    panel->SetActive(false);
+    auto* detailUi = panel->AddComponent<BagDetailUI>();
+    auto* label = engine::World::Current()->CreateObject("Description")->AddComponent<Module::Label>();
+    label->transform()->SetParent(panel->transform());
+    detailUi->description = label;
+    auto* back = engine::World::Current()->CreateObject("Back")->AddComponent<Module::UIBtnBase>();
+    back->transform()->SetParent(panel->transform());
+    detailUi->back = back;
+    panel->SetActive(true);
+    Frames(1);
+    const Module::PropData& row = *item->entity->dbData;
+    detailUi->Refresh(item, 1);
+    EXPECT_EQ(label->Key, row.bagDes);
+    detailUi->Refresh(item, 0);
+    EXPECT_EQ(label->Key, row.des);
+    back->Click();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 // The pick-up view over the HUD: the item found is shown with its bag text and the take button;
