@@ -37,13 +37,13 @@ private:
 
     int32_t m_missionId;
     bool m_fromSave;
+    // The minimap area last printed (the area prints when it changes).
+    std::string m_mapArea;
     Module::Subscription m_steps;
     Module::Subscription m_drops;
     Module::Subscription m_monsters;
     Module::Subscription m_cutPlayed;
     Module::Subscription m_cutEnded;
-    // The minimap area last printed (the area prints when it changes).
-    std::string m_mapArea;
 };
 
 }  // namespace tomb
