@@ -12,6 +12,7 @@
 #include "game/level/BattleController.h"
 #include "game/level/Door.h"
 #include "game/level/Drop.h"
+#include "game/level/MapCtrl.h"
 #include "game/level/DropBag.h"
 #include "game/level/Mission.h"
 #include "game/level/NormalTrigger.h"
@@ -73,6 +74,17 @@ void PrintDrop(Game::DropBag* bag) {
     std::printf("drop %d: reward %d x%d at (%.2f, %.2f, %.2f)\n", drop->dbData->ID, drop->rewardId, drop->count, at.x, at.y, at.z);
 }
 
+// The minimap's current area when it differs from `shown` (which it then becomes): its key, grid,
+// collectable props and the share taken.
+void PrintMap(std::string& shown) {
+    auto* map = Game::BattleController::GetCtrl<Game::MapCtrl>();
+    Game::MapEntity* area = map && map->dicInit ? map->currentMap() : nullptr;
+    if (!area || map->currentID == shown) return;
+    shown = map->currentID;
+    std::printf("run: map area %s, %d x %d cells, %zu props, %.0f%% taken\n", shown.c_str(), area->columnCount, area->rowCount,
+                area->mapProps.size(), 100.0 * area->GetProgress());
+}
+
 }  // namespace
 
 RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(missionId), m_fromSave(fromSave) {
@@ -117,8 +129,9 @@ void RunNarrator::Enter() {
     }
     std::printf("run entered: mission %d, %s\n", m_missionId, Module::EnumToString(type).c_str());
     procedure->AppendCtrl(this);
-    m_steps = procedure->onStepEnded.Subscribe([](const std::string& tag) {
+    m_steps = procedure->onStepEnded.Subscribe([this](const std::string& tag) {
         std::printf("run: step %s ended\n", tag.c_str());
+        if (tag == Game::MapCtrl::StepTag) PrintMap(m_mapArea);
         if (tag == "loadScene" || tag == "unloadScene") PrintScenes();
         if (tag == Game::PropsCtrl::LoadTag) PrintProps();
     });
@@ -149,6 +162,7 @@ void RunNarrator::OnNodeEnter(Game::NodeBase* node, Game::EnterNodeType type) {
                 Module::EnumToString(type).c_str());
     if (!task) return;
     PrintFog();
+    PrintMap(m_mapArea);
     const auto& music = Module::AudioPlay::musicQueue();
     std::printf("run: music %s\n", music.empty() ? "none" : music.back().c_str());
 }

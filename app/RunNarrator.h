@@ -7,6 +7,7 @@
 // hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator);
 // each door opening, closing, locked or unlocked, each lever turned and each trigger fired.
 #include <cstdint>
+#include <string>
 
 #include "MonsterNarrator.h"
 #include "framework/core/Delegate.h"
@@ -38,6 +39,8 @@ private:
 
     int32_t m_missionId;
     bool m_fromSave;
+    // The minimap area last printed (the area prints when it changes).
+    std::string m_mapArea;
     Module::Subscription m_steps;
     Module::Subscription m_drops;
     Module::Subscription m_monsters;

@@ -8,10 +8,13 @@
 #include "game/commerce/GateScreenComponents.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/commerce/RecoverLife.h"
+#include "game/level/BagInteractiveUI.h"
+#include "game/level/BagUI.h"
 #include "game/level/BlackMaskChange.h"
 #include "game/level/CutSceneComponents.h"
 #include "game/level/NodeParent.h"
 #include "game/level/OcclusionPortalLabel.h"
+#include "game/level/ProgressTips.h"
 #include "game/level/PropsComponents.h"
 #include "game/level/SceneLayer.h"
 #include "game/monsters/MonsterComponents.h"
@@ -50,6 +53,9 @@ void RegisterGameComponents() {
     RegisterCutSceneComponents();
     Jessica::Register();
     RegisterScreenComponents();
+    BagUI::Register();
+    BagInteractiveUI::Register();
+    ProgressTips::Register();
 }
 
 }  // namespace Game

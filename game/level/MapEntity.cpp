@@ -102,6 +102,10 @@ float MapEntity::GetProgress() {
             --total;  // the spawner left with its node
             continue;
         }
+        if (spawner->model == PropsModelName::PropBox && spawner->isCreat && !spawner->prop()) {
+            --total;  // a supply box destroyed (the group kept another)
+            continue;
+        }
         const bool got = spawner->isGet();
         if (got) ++taken;
         if (listing)

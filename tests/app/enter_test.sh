@@ -20,6 +20,7 @@ expect_line "$fresh" "run: fog on, Linear, colour (0.32, 0.27, 0.20), from 5.0 t
 expect_line "$fresh" "run: music bgm_battle"
 expect_line "$fresh" "run: scenes loaded: TopOfPyramid"
 expect_line "$fresh" "run: step LoadComplete ended"
+expect_line "$fresh" "run: map area 0, 20 x 20 cells, 2 props, 0% taken"
 grep -A20 "run: scenes loaded: TopOfPyramid" <<<"$fresh" | grep -qF "loading screen hidden (uiLoading)" || fail "the loading screen was not closed after the scenes"
 grep -qxF "prop 102 StoneDoor: Locked, Off" <<<"$fresh" || fail "the locked stone door was not placed"
 expect_line "$fresh" "run: the fight starts at \"Entrance\""

@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "framework/data/LocalSave.h"
+#include "game/level/PropBox.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 
@@ -191,6 +192,27 @@ TEST_F(MapCtrlTest, ProgressIsTheShareOfTheAreasPropsTaken) {
     EXPECT_FLOAT_EQ(ctrl.GetMapProgress(), 0.25f);
     ctrl.ChangeMap("1");
     EXPECT_EQ(ctrl.GetMapProgress(), 0.0f) << "area 1 has no props";
+}
+
+TEST_F(MapCtrlTest, ADestroyedSupplyBoxLeavesTheTotal) {
+    PropsCreator* taken = OnMap(25, MapType::Main, "0");
+    PropsCreator* box = Spawner(26, PropsModelName::PropBox, [](PropsCreator& c) {
+        c.extuilMapType = MapType::Main;
+        c.extuilMapId = "0";
+        c.staticLoad = true;
+    });
+    engine::SceneObject* model = world->CreateObject("Box");
+    model->transform()->SetParent(box->transform());
+    box->props = model->AddComponent<PropBox>();
+    ASSERT_NE(Loaded(box), nullptr);
+    Build(EnterNodeType::Restart);
+    ctrl.ChangeMap("0");
+    taken->isGetFlag = true;
+    EXPECT_FLOAT_EQ(ctrl.GetMapProgress(), 0.5f);
+    box->RunLogical("ForceDestroy", box, Module::RunLogicalFlag{}, std::string(), {});
+    Frame();
+    ASSERT_EQ(box->prop(), nullptr);
+    EXPECT_FLOAT_EQ(ctrl.GetMapProgress(), 1.0f);
 }
 
 TEST_F(MapCtrlTest, AnEmptyOrUnknownAreaIdKeepsTheCurrentAreaAndLogs) {
