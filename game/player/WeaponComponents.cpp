@@ -8,6 +8,7 @@
 #include "framework/core/EnumNames.h"
 #include "game/player/FireBottleThrow.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/GiftCtrl.h"
 #include "game/player/ShellCase.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponAnimEvent.h"
@@ -104,6 +105,7 @@ void RegisterWeaponComponents() {
         .Field("defualtWeapon", &GameWeaponManager::defualtWeapon);
     ComponentRegistry::Register<WeaponAnimEvent>("WeaponAnimEvent").Field("weapon", &WeaponAnimEvent::weapon);
     WeaponManager::RegisterKinds();
+    GiftCtrl::RegisterKinds();
 }
 
 }  // namespace Game
