@@ -37,7 +37,7 @@ constexpr int kFramesPerShot = 6;
 constexpr int32_t kMonsterLayer = 11;
 
 // A part that takes every hurt without passing it on, so the target never dies.
-class TargetPart final : public Game::MonsterPart {
+class TargetPart final : public Game::BodyPart {
 public:
     int64_t hurts = 0;
     Module::Damage OnHurt(Module::ITarget*, Module::Damage damage) override {

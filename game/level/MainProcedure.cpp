@@ -9,6 +9,7 @@
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/level/TimelineCtrl.h"
+#include "game/monsters/MonsterCtrl.h"
 #include "game/player/BulletCtrl.h"
 #include "game/progression/LimitRewardCtrl.h"
 
@@ -18,7 +19,7 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
     // Each system puts its maker here as it is built; an empty place stays a plain BattleSystem.
     static const std::array<SystemSlot, SystemCount> systems = {{
         {"SceneCtrl", [] { return std::make_unique<SceneCtrl>(); }},
-        {"MonsterCtrl", nullptr},
+        {"MonsterCtrl", [] { return std::make_unique<MonsterCtrl>(); }},
         {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
         {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
         {"BulletCtrl", [] { return std::make_unique<BulletCtrl>(); }},

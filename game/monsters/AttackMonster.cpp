@@ -14,6 +14,7 @@
 #include "framework/actor/SkillCtrl.h"
 #include "game/level/MaskLayer.h"
 #include "game/monsters/MonsterCtrl.h"
+#include "game/monsters/ParalysisCtrl.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerArgConfig.h"
 
@@ -38,6 +39,7 @@ void AttackMonster::AddCtrl() {
     if (!notNav) ctrlList.Add(std::make_unique<Module::NavMoveCtrl>(*this));
     ctrlList.Add(std::make_unique<Module::BehaviorCtrl>(*this));
     ctrlList.Add(std::make_unique<Module::SkillCtrl>(*this));
+    ctrlList.Add(std::make_unique<ParalysisCtrl>(*this));
     ctrlList.Add(std::make_unique<Module::BuffCtrl>(*this));
 }
 
@@ -123,7 +125,7 @@ void AttackMonster::Perceive() {
         senserTime -= kAlarmTick;
         if (_fightState == FightState::Fight && !isTired && player && _currentLevel && _currentLevel->dbData) {
             if (MonsterCtrl* monsters = MonsterCtrl::Current()) {
-                monsters->TrySensorMonster(SensorMonsterType::Shot, player->transform()->position(), _currentLevel->dbData->roarRange);
+                monsters->TrySensorMonster(ear.Get(), _currentLevel->dbData->roarRange);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/monsters/Monster.h"
 
 namespace Game {
@@ -18,9 +19,37 @@ class AttackMonster : public Monster {
 public:
     // Seconds without sight of the player before the chase is given up.
     float missPlayerDelayTime = 5;
+    // The renderers whose "_Alpha" the dissolve writes.
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinRender;
     std::vector<engine::Ref<MonsterPart>> monsterParts;
     engine::Ref<engine::Transform> excPoint;
+    // Limbs may break at death.
     bool breakPart = false;
+
+    // The first part of that type, or null.
+    MonsterPart* FirstPart(MonsterPartType type) const;
+
+    // ---- hits, paralysis, death ----
+    using Monster::OnHurt;
+    // The monster's health damage, then the turn to fight while it stays hurtable.
+    Module::Damage OnHurt(Module::ITarget* attacker, Module::Damage damage) override;
+    // Passed to the first Body part's monster hit (no paralysis points).
+    Module::Damage OnHurt(Module::Damage damage) override;
+    // The electric paralysis, then the turn to fight.
+    void Paralysis(float time) override;
+    void Fire(float interval, Module::Damage damage) override;
+    // The death in its steps; false unless the monster was Normal.
+    bool OnDead(Module::ITarget* attacker, DeadType deadType, Module::Damage damage) override;
+    // Also hides every part object sharing the limb's model piece.
+    void BreakPart(MonsterPart* part) override;
+    // The corpse's dissolve: after `rongjieWaitSecond`, "_Alpha" grows by the game delta at each
+    // end of frame; past 1 the object is destroyed (`deadDestroy`) or hidden.
+    virtual void RongJie();
+    // The dissolve begins (a hook for the kinds).
+    virtual void BeginRongjie() {}
+    // A reset stops a running dissolve and writes "_Alpha" 0 back.
+    void ResetToBorn() override;
+    using Monster::ResetToBorn;
 
     float seePlayerTime() const { return _seePlayerTime; }
     float missPlayerTime() const { return _missPlayerTime; }

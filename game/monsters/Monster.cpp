@@ -13,6 +13,9 @@
 #include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
+#include "game/monsters/MonsterCreator.h"
+#include "game/monsters/MonsterCtrl.h"
+#include "game/monsters/ParalysisCtrl.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSensorPoint.h"
 
@@ -22,14 +25,27 @@ Monster::Monster() = default;
 
 Monster::~Monster() = default;
 
-Module::Delegate<Monster*>& Monster::OnMonsterDead() {
-    static Module::Delegate<Monster*> event;
+Monster::DeadEvent& Monster::OnMonsterDead() {
+    static DeadEvent event;
     return event;
 }
 
+void Monster::initStation(Module::InitStation value) {
+    _initStation = value;
+    if (MonsterCreator* spawner = _creator.Get()) spawner->initStation = value;
+}
+
+MonsterCreator* Monster::creator() const { return _creator.Get(); }
+
 std::string Monster::logName() const {
     // No spawner: the id part stays empty.
-    return Module::StringFormat::Format("{0} : {1}", std::string(), Module::EnumToString(modelName));
+    const std::string id = _creator ? std::to_string(_creator->id) : std::string();
+    return Module::StringFormat::Format("{0} : {1}", id, Module::EnumToString(modelName));
+}
+
+const std::vector<MonsterLeveEditor>& Monster::levelEditor() const {
+    if (MonsterCreator* spawner = _creator.Get()) return spawner->levelEditor;
+    return defaultLevel;
 }
 
 void Monster::LogFormat(std::string_view, std::span<const Module::FormatArg>) {
@@ -59,9 +75,18 @@ Module::BuffCtrl* Monster::buffCtrl() const { return GetAgentCtrl<Module::BuffCt
 
 // ---- creation, birth, levels ----
 
+void Monster::OnCreat(MonsterCreator* spawner) {
+    _creator = spawner;
+    OnCreat();
+}
+
 void Monster::OnCreat() {
     if (_initStation != Module::InitStation::UnActive) return;
-    _initStation = Module::InitStation::OnlyCreat;
+    initStation(Module::InitStation::OnlyCreat);
+    if (MonsterCreator* spawner = _creator.Get()) {
+        notNav = notNav || spawner->notNav;
+        spawner->ReceiveEvent();
+    }
     _bornPosition = transform()->position();
     _bornRotation = transform()->rotation();
     AddCtrl();
@@ -83,13 +108,17 @@ void Monster::OnCreat() {
             if (self) self->OnHearTarget(point, args);
         }));
     }
-    deadTweenerId = "MonsterDead";
-    destroyTweenerId = "MonsterDestroy";
+    const std::string id = _creator ? std::to_string(_creator->id) : std::string();
+    deadTweenerId = "Monster" + id + "Dead";
+    destroyTweenerId = "Monster" + id + "Destroy";
+    if (engine::NavMeshAgent* agent = _navmesh.Get()) {
+        if (MonsterCtrl* monsters = MonsterCtrl::Current()) agent->avoidancePriority = monsters->GetMonsterProperty(monsterType);
+    }
 }
 
 void Monster::Born() {
     if (_initStation != Module::InitStation::OnlyCreat) return;
-    _initStation = Module::InitStation::Normal;
+    initStation(Module::InitStation::Normal);
     TransformBody(true);
     ResetValue(ResetFlag::Hp | ResetFlag::Position);
 }
@@ -141,7 +170,10 @@ void Monster::ResetValue(ResetFlag flags) {
     RemoveStation(MonsterStation::Paraller);
     SwitchMoveStyle(MoveStyle::None);
     SwitchFightState(FightState::Normal);
-    if (HasFlag(flags, ResetFlag::Hp) && _currentLevel) _hp = _currentLevel->attribute.hp;
+    if (HasFlag(flags, ResetFlag::Hp)) {
+        if (_currentLevel) _hp = _currentLevel->attribute.hp;
+        if (ParalysisCtrl* paralysis = GetAgentCtrl<ParalysisCtrl>()) paralysis->ClearPara();
+    }
     ctrlList.OnBorn();
     if (_currentLevel) SwitchStation(_currentLevel->editorData.resetStation.bornStation);
     if (Module::BuffCtrl* buffs = buffCtrl()) buffs->ClearBuff();
@@ -205,6 +237,7 @@ void Monster::ToPlayerValues() {
 }
 
 void Monster::OnDestroy() {
+    if (MonsterCtrl* monsters = MonsterCtrl::Current()) monsters->TryRemoveMonster(this);
     const Module::ObjectKey key(gameObject());
     Module::Clock::Kill(key);
     StopTurn();

@@ -43,6 +43,9 @@
 #include "framework/time/Clock.h"
 #include "game/level/MonsterLeveEditor.h"
 #include "game/level/TimeLineType.h"
+#include "game/monsters/DeadType.h"
+#include "game/monsters/IHurtObject.h"
+#include "game/monsters/IParalysis.h"
 #include "game/monsters/MonsterLevel.h"
 #include "game/monsters/MonsterModelName.h"
 #include "game/monsters/MonsterStation.h"
@@ -58,7 +61,11 @@ class SkillCtrl;
 
 namespace Game {
 
+class Drop;
 class IdleStyle;
+class MonsterCreator;
+class MonsterPart;
+enum class MonsterPartType : int32_t;
 
 class Monster : public engine::Behaviour,
                 public virtual Module::INavMoveObject,
@@ -66,15 +73,20 @@ class Monster : public engine::Behaviour,
                 public virtual Module::IAgentAudioObject,
                 public virtual Module::IBuffObject,
                 public virtual Module::ISkillObject,
-                public virtual Module::IAnimatorObject {
+                public virtual Module::IAnimatorObject,
+                public IHurtObject,
+                public IParalysis {
 public:
     using MoveCallback = std::function<void(engine::NavMeshPathStatus, bool)>;
 
     Monster();
     ~Monster() override;
 
-    // Raised by a monster's death with the monster (nothing raises it yet).
-    static Module::Delegate<Monster*>& OnMonsterDead();
+    // Raised once per death, the monster already PreDead: the monster, the part that took the
+    // killing hit (the head for stealth kills and executions, the body for burning and part-less
+    // hits), how it died and the killing damage (zero for stealth kills and executions).
+    using DeadEvent = Module::Delegate<Monster*, MonsterPart*, DeadType, Module::Damage>;
+    static DeadEvent& OnMonsterDead();
 
     // ---- designer settings ----
     MonsterType monsterType = MonsterType::Normal;
@@ -103,21 +115,19 @@ public:
     FightState fightState() const { return _fightState; }
     MoveStyle moveStyle() const { return _moveStyle; }
     MonsterStation station() const { return _station; }
-    // Sets the life state.
-    void initStation(Module::InitStation value) { _initStation = value; }
+    // Sets the life state (and the spawner's mirror of it).
+    void initStation(Module::InitStation value);
     float hp() const { return _hp; }
-    // Sets the monster burning: `rate` ticks a second of `damage` (the burn rules build on this).
-    virtual void Fire(float rate, Module::Damage damage) {
-        (void)rate;
-        (void)damage;
-        ++fireCount;
-    }
-    // Burns handed to the monster.
+    // The spawner that created the monster, or null.
+    MonsterCreator* creator() const;
+    // The loot of the death, once dead.
+    Drop* drop() const { return _drop.get(); }
+    // Burn requests handed to the monster (started or ignored).
     int32_t fireCount = 0;
     const std::shared_ptr<MonsterLevel>& currentLevel() const { return _currentLevel; }
     Module::ITarget* target() const { return _target; }
     // The levels in use: the spawner's, or defaultLevel without one.
-    const std::vector<MonsterLeveEditor>& levelEditor() const { return defaultLevel; }
+    const std::vector<MonsterLeveEditor>& levelEditor() const;
     // The spawn point: the spawner's pose, or the pose at creation.
     engine::Vector3 bornPosition() const { return _bornPosition; }
     engine::Quaternion bornRotation() const { return _bornRotation; }
@@ -165,6 +175,34 @@ public:
     engine::Vector3 progressPos() const;
     virtual bool isProgressComplete() const { return !isAlive(); }
 
+    // ---- hits, paralysis, death ----
+    Hurtmaterial hurtMaterial() const override { return Hurtmaterial::Meat; }
+    engine::Ref<engine::Transform> hurtTransform() const override { return engine::Component::transform(); }
+    // The health damage of a hit through `attacker` (a part, or null): only while alive, outside
+    // cut-scenes and above 0 (else a zero damage); a damage reaching the health kills (Shot).
+    Module::Damage OnHurt(Module::ITarget* attacker, Module::Damage damage) override;
+    // A hit without a part: returned unchanged here; fighting monsters pass it to their body.
+    virtual Module::Damage OnHurt(Module::Damage damage);
+    // Whether the damage (or the value) reaches the current health.
+    bool CanDead(const Module::Damage& damage) const;
+    bool CanDead(int32_t value) const;
+    // The electric paralysis for `time` times the row's paralysis time.
+    void Paralysis(float time) override;
+    // Burning with `damage` (fire-bottle damage only); `interval` is not used.
+    virtual void Fire(float interval, Module::Damage damage);
+    // The stealth-kill test: whether the kill kills (counted by the daily task).
+    virtual bool Ass(Module::Damage damage);
+    // The stealth kill's end: kind 0 or 1 kills through the head, or the monster is hurt.
+    virtual void AssEnd(Module::Damage damage, int32_t kind);
+    // The execution's end: kills through the head, or the monster is hurt.
+    virtual void ExcEnd(Module::Damage damage);
+    // A part's paralysis counter is full: the stagger of that part.
+    virtual void OnPartFull(MonsterPartType part);
+    // The death; false (and nothing) here: monsters that do not override it cannot die.
+    virtual bool OnDead(Module::ITarget* attacker, DeadType deadType, Module::Damage damage);
+    // Breaks the part's limb at death: its model piece hidden, the limb-break effect played.
+    virtual void BreakPart(MonsterPart* part);
+
     // ---- commands ----
     std::shared_ptr<Module::AnimationPlay> PlayAnimation(std::string_view key, int32_t layer, Module::AnimationFlag flag);
     Module::AudioPlayPtr PlayAudio(std::string_view key, std::string_view clip);
@@ -192,6 +230,8 @@ public:
     // ---- life ----
     // Creation by the spawner (none in tests): once; controllers made and created, eye and ear heard.
     virtual void OnCreat();
+    // Creation by `spawner`: its levels and spawn pose are used from then on.
+    void OnCreat(MonsterCreator* spawner);
     virtual void Born();
     void TransformBody(bool ignoreUnactive);
     virtual bool CanTransform(bool ignoreUnactive) const;
@@ -272,6 +312,7 @@ protected:
     float _hp = 0;
     std::shared_ptr<MonsterLevel> _currentLevel;
     Module::ITarget* _target = nullptr;
+    std::shared_ptr<Drop> _drop;
 
 private:
     void ArrivalPolicy(engine::NavMeshPathStatus status, bool arrived, engine::Vector3 point);
@@ -285,6 +326,7 @@ private:
     Module::Delegate<> m_onSwitchStation;
     std::shared_ptr<Module::Clock> waitClock, checkClock;
     std::shared_ptr<Module::AnimationPlay> checkPlay;
+    engine::Ref<MonsterCreator> _creator;
     engine::Tween turnTween;
     std::vector<Module::Subscription> subscriptions;
 };

@@ -80,7 +80,7 @@ TEST_P(CreateDamageTest, TheHitFollowsWeaponPartTalentsAndTheRoll) {
     const DamageCase& c = GetParam();
     engine::Random::InitState(7);
     engine::SceneObject* o = world->CreateObject("Part");
-    MonsterPart* part = c.head ? o->AddComponent<HeadPart>() : o->AddComponent<MonsterPart>();
+    MonsterPart* part = c.head ? static_cast<MonsterPart*>(o->AddComponent<HeadPart>()) : o->AddComponent<BodyPart>();
     engine::SceneObject* w = world->CreateObject("Weapon");
     auto* weapon = w->AddComponent<Weapon>();
     weapon->weaponType = c.weapon;

@@ -24,7 +24,7 @@ public:
 };
 
 // A part that counts its hurts.
-class CountingPart : public MonsterPart {
+class CountingPart : public BodyPart {
 public:
     int hurts = 0;
     float lastHealth = 0, lastParalysis = 0;

@@ -27,7 +27,7 @@ namespace {
 using S = PlayerStation;
 
 // A part that counts its hurts without passing them on.
-class TargetPart : public MonsterPart {
+class TargetPart : public BodyPart {
 public:
     int hurts = 0;
     Module::Damage OnHurt(Module::ITarget*, Module::Damage damage) override {
@@ -140,10 +140,10 @@ class WeaponBoltTest : public WeaponKindsTest, public ::testing::WithParamInterf
 TEST_P(WeaponBoltTest, ABoltSticksOnlyInWhatTakesOne) {
     engine::Transform* hitTransform = nullptr;
     switch (GetParam().target) {
-        case 0: hitTransform = PartAhead()->transform(); break;
+        case 0: hitTransform = PartAhead()->transform().Get(); break;
         case 1: hitTransform = Box("Merchant", {0, 1.72f, 6}, {2, 2, 1}, WallLayer)->gameObject()->AddComponent<Jessica>()->transform(); break;
         case 2: hitTransform = Box("Shield", {0, 1.72f, 6}, {2, 2, 1}, WallLayer)->gameObject()->AddComponent<Shield>()->transform(); break;
-        default: hitTransform = PartAhead(MonsterBallLayer)->transform(); break;
+        default: hitTransform = PartAhead(MonsterBallLayer)->transform().Get(); break;
     }
     auto* bow = Make<WeaponBow>("Bow", 2);
     bow->arrowPrefabPath = "Agent/Player/Weapon/StuckBolt.prefab";
