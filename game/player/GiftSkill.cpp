@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +16,7 @@
 #include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
 #include "game/level/MaskLayer.h"
+#include "game/monsters/IParalysis.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/Player.h"
@@ -158,7 +162,44 @@ void Stealth::ExitBattle() {
 LightningPulse::LightningPulse(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
     : SimpleGiftSkill(std::move(data), std::move(save), 1, "Lightning", "skill_shandian") {}
 
-void LightningPulse::OnStartSkill() {}
+void LightningPulse::OnStartSkill() {
+    Player* p = player.Get();
+    WeaponGloves* g = gloves.Get();
+    if (!p) return;
+    const float range = arg1();
+    const float seconds = arg2();
+    const engine::Vector3 at = p->transform()->position();
+    const engine::Vector3 forward = p->transform()->forward();
+    const engine::Transform* eyeRoot = p->cameraRoot.Get();
+    const engine::Vector3 eye = eyeRoot ? eyeRoot->position() : p->CenterPostion();
+    engine::Physics::SyncTransforms();
+    std::vector<Monster*> struck;
+    if (const MonsterCtrl* monsters = MonsterCtrl::Current()) {
+        for (const engine::Ref<Monster>& ref : monsters->exitMonster) {
+            Monster* m = ref.Get();
+            if (!m || !m->isAlive()) continue;
+            const engine::Vector3 to = m->transform()->position() - at;
+            if (to.magnitude() > range) continue;
+            if (engine::Vector3::Angle(forward, to) > HalfCone) continue;
+            const engine::Transform* assPoint = m->assPoint.Get();
+            const engine::Vector3 from = assPoint ? assPoint->position() : m->transform()->position();
+            const engine::Vector3 line = eye - from;
+            engine::RaycastHit hit;
+            const bool blocked = line.magnitude() > 1e-5f &&
+                                 engine::Physics::Raycast(from, line.normalized(), hit, range, static_cast<uint32_t>(MaskLayer::MonsteShot())) &&
+                                 !(hit.transform && hit.transform->gameObject()->layer() == MaskLayer::Playerlayer());
+            if (!blocked) struck.push_back(m);
+        }
+    }
+    for (Monster* m : struck) m->Paralysis(seconds);
+    engine::Camera* camera = p->evCamera();
+    if (!camera || !g) return;
+    const engine::Vector2 centre = g->FireRayPos();
+    const engine::Ray ray = camera->ScreenPointToRay({centre.x, centre.y, 0});
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, range, static_cast<uint32_t>(MaskLayer::PlayerShot())) || !hit.transform) return;
+    if (auto* stun = hit.transform->gameObject()->GetComponent<IParalysis>()) stun->Paralysis(seconds);
+}
 
 // ---- the charged punch ----
 
