@@ -64,7 +64,7 @@ private:
 
 class AssExcuteBtnNode : public engine::Behaviour {
 public:
-    static constexpr const char* AssetPath = "UI/GameUI/AssBtn";
+    static constexpr const char* AssetPath = "UI/GameUI/AssBtn.prefab";
     std::string assetPath = AssetPath;
 
     struct Entry {

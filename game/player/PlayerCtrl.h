@@ -27,7 +27,7 @@ class Weapon;
 
 class PlayerCtrl : public BattleSystem, public Module::ILocalSave {
 public:
-    static constexpr const char* PrefabPath = "Agent/Player/Player";
+    static constexpr const char* PrefabPath = "Agent/Player/Player.prefab";
     static constexpr const char* SuxingKey = "suxingAnimation";
     static constexpr const char* SuxingStory = "SuXing";
 
