@@ -4,6 +4,8 @@
 // restored from a save taken while dead.
 #include <gtest/gtest.h>
 
+#include "PlayerRunWorld.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "game/level/BattleController.h"
 #include "game/level/EventKey.h"
-#include "game/level/LevelRunWorld.h"
 #include "game/level/NodeParent.h"
 #include "game/level/TaskNode.h"
 #include "game/player/GameWeaponManager.h"
@@ -30,34 +31,7 @@ namespace {
 
 using S = PlayerStation;
 
-class PlayerRunTest : public Testing::LevelRunWorld {
-protected:
-    void SetUp() override {
-        LevelRunWorld::SetUp();
-        Booted();
-    }
-    void TearDown() override {
-        Player::reliveOffer() = nullptr;
-        LevelRunWorld::TearDown();
-    }
-    // Enters the first level with every system of the game and runs until the fight started.
-    bool Run(EnterNodeType type) {
-        BattleController& run = BattleController::Instance();
-        run.SetSystemMaker(nullptr);
-        run.EnterBattle(Mission::Find(17001), type);
-        return RunUntil([&run] { return run.ctrlProcedure() && run.ctrlProcedure()->isStartFight; });
-    }
-    PlayerCtrl* Ctrl() const { return BattleController::GetCtrl<PlayerCtrl>(); }
-    Player* Hero() const { return Ctrl() ? Ctrl()->player.Get() : nullptr; }
-    // Kills the player with a hit of no monster and waits for the revival offer.
-    bool Die() {
-        Player* p = Hero();
-        if (!p) return false;
-        p->OnHurt(nullptr, Module::Damage::GetPlayerDamage({Module::DamageInfo::None, 1000}, {}, Module::WeaponType::Empty), 1, 0, false);
-        return RunUntil([] { return Module::CommonPopup::isPopup; });
-    }
-    static void Press(size_t option) { Module::CommonPopup::Instance()->buttons[option].button->Press(); }
-};
+using PlayerRunTest = Testing::PlayerRunWorld;
 
 TEST_F(PlayerRunTest, TheRunLoadsThePlayerPlacesItAtTheNodeAndCountsAndSavesAfterTheWeapons) {
     ASSERT_TRUE(Run(EnterNodeType::Restart));
