@@ -19,6 +19,7 @@
 #include "game/level/PlayerTimeline.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/shell/GamePlay.h"
@@ -113,6 +114,9 @@ void RunNarrator::Enter() {
         if (tag == "BronPlayer") PrintPlayer();
     });
     m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
+    m_monsters = Game::MonsterNarration::onLine().Subscribe([](std::string_view line) {
+        std::printf("%.*s at %.2f s\n", static_cast<int>(line.size()), line.data(), Now());
+    });
 }
 
 void RunNarrator::PrintPlayer() {
