@@ -6,11 +6,19 @@
 
 #include "PlayerRunWorld.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "framework/audio/AudioPlay.h"
 #include "framework/core/LocalFileMgr.h"
+#include "framework/shell/GameScene.h"
+#include "game/level/BlackMaskChange.h"
+#include "game/level/Mission.h"
+#include "game/level/PredicateType.h"
 #include "framework/data/LocalSave.h"
 #include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
@@ -133,6 +141,70 @@ TEST_F(PlayerRunTest, ARunRestoredFromASaveTakenWhileDeadStartsDeadWithTheOffer)
     EXPECT_TRUE(p->ContainStation(S::Death));
     EXPECT_EQ(Ctrl()->deathCount, 1) << "restored from the save";
     EXPECT_TRUE(RunUntil([] { return Module::CommonPopup::isPopup; })) << "the offer";
+}
+
+// Wins the run as the first level's last node does.
+void Win() {
+    BattleController& run = BattleController::Instance();
+    run.SkipCurrNode();
+    run.TryNextNode(PredicateType::Intaractive, {"104"});
+}
+
+float MaskAlpha() {
+    const BlackMaskChange* mask = BlackMaskChange::Instance();
+    const engine::Image* image = mask ? mask->maskImage.Get() : nullptr;
+    return image ? image->color.a : -1;
+}
+
+TEST_F(PlayerRunTest, AFailureShowsOnlyTheFailureScreenWithoutBlackingFirst) {
+    ASSERT_TRUE(Run(EnterNodeType::Restart));
+    engine::LogCapture log;
+    procedure()->OnTaskResult(false);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return log.HasError("FailUI");
+    })) << "the result screen is asked for";
+    EXPECT_LT(frames, 30) << "no second of cover first";
+    EXPECT_TRUE(Hero()->gameObject()->activeSelf()) << "the level is not covered";
+    EXPECT_FALSE(log.HasError("SuccessUI"));
+    EXPECT_NE(Ctrl()->endAction, nullptr) << "waiting for the screen's answer";
+}
+
+TEST_F(PlayerRunTest, AWinCoversTheLevelPlaysTheEndCutSceneAndShowsTheSuccessScreen) {
+    ASSERT_TRUE(Run(EnterNodeType::Restart));
+    engine::LogCapture log;
+    Win();
+    ASSERT_TRUE(procedure()->isResult);
+    Frames(15);
+    EXPECT_TRUE(Hero()->gameObject()->activeSelf()) << "the cover waits a second of real time";
+    float darkest = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        darkest = std::max(darkest, MaskAlpha());
+        return log.HasError("SuccessUI");
+    }));
+    EXPECT_FALSE(Hero()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(darkest, 1) << "blacked before the screen";
+    EXPECT_EQ(Module::GameScene::Find("EndScene"), nullptr) << "the end scene is for the nightmare only";
+}
+
+TEST_F(PlayerRunTest, ANightmareWinLoadsTheEndSceneAndItsMusicBeforeTheSuccessScreen) {
+    ASSERT_TRUE(Run(EnterNodeType::Restart));
+    procedure()->mission = Mission::Find(17003);
+    ASSERT_EQ(procedure()->mission->difficulte(), GameDifficulte::Nightmare);
+    engine::LogCapture log;
+    bool sceneFirst = false;
+    bool musicFirst = false;
+    Win();
+    ASSERT_TRUE(RunUntil([&] {
+        if (log.HasError("SuccessUI")) return true;
+        sceneFirst = sceneFirst || (Module::GameScene::Find("EndScene") && Module::GameScene::Find("EndScene")->isLoaded());
+        const auto& music = Module::AudioPlay::musicQueue();
+        musicFirst = musicFirst || (!music.empty() && music.back() == "BGM_aiji");
+        return false;
+    }, 1800));
+    EXPECT_TRUE(sceneFirst);
+    EXPECT_TRUE(musicFirst);
 }
 
 }  // namespace
