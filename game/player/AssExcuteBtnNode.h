@@ -93,7 +93,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // canAss of a monster, answered from this frame's adding pass when it asked already.
+    bool Allowed(Monster* m) const;
     Module::Subscription m_timelineListener;
+    std::vector<Monster*> m_allowed;
+    bool m_allowedFresh = false;
 };
 
 }  // namespace Game
