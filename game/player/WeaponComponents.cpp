@@ -84,6 +84,18 @@ bool ReadSkillEffects(WeaponGloves& gloves, const Json& v, const engine::FieldCo
     return true;
 }
 
+// The gloves' emission pictures by name (pictures are identity objects: a name and a size).
+bool ReadEmissionPictures(GameWeaponManager& rig, const Json& v) {
+    if (!v.is_array()) return false;
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (const Json& name : v) {
+        if (!name.is_string()) return false;
+        pictures.push_back(std::make_shared<engine::Texture>(name.get<std::string>(), 256, 256));
+    }
+    rig.gloveEmission = std::move(pictures);
+    return true;
+}
+
 }  // namespace
 
 void RegisterWeaponComponents() {
@@ -124,7 +136,8 @@ void RegisterWeaponComponents() {
     ComponentRegistry::Register<GameWeaponManager>("GameWeaponManager")
         .Field("weaponList", &GameWeaponManager::weaponList)
         .Setter("weaponSolts", [](GameWeaponManager& g, const Json& v, const engine::FieldContext&) { return ReadSlots(g, v); })
-        .Field("defualtWeapon", &GameWeaponManager::defualtWeapon);
+        .Field("defualtWeapon", &GameWeaponManager::defualtWeapon)
+        .Setter("gloveEmission", [](GameWeaponManager& g, const Json& v, const engine::FieldContext&) { return ReadEmissionPictures(g, v); });
     ComponentRegistry::Register<WeaponAnimEvent>("WeaponAnimEvent").Field("weapon", &WeaponAnimEvent::weapon);
     engine::StateMachineBehaviourRegistry::Register<WeaponReloadExit>("WeaponReloadExit");
     engine::StateMachineBehaviourRegistry::Register<WeaponReloadAnimStateExit>("WeaponReloadAnimStateExit");

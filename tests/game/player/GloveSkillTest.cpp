@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "WeaponWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Material.h"
+#include "engine/core/Texture.h"
 #include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
 #include "game/level/EventKey.h"
@@ -331,6 +334,52 @@ TEST_F(GloveSkillTest, TheActiveSkillIsTheFirstOwnedOrAStudiedTechnologySkillAnd
 
     gloves->Init(player, false);
     EXPECT_EQ(gloves->activeGife.get(), fight.get()) << "set-up takes the first owned skill";
+}
+
+TEST_F(GloveSkillTest, ChargeLevelsSwitchTheirEffectGroupsAndTheModelShowsTheSkillOrLevelPicture) {
+    for (int i = 0; i < 6; ++i) rig->gloveEmission.push_back(std::make_shared<engine::Texture>("picture" + std::to_string(i), 8, 8));
+    std::vector<engine::SceneObject*> groups;
+    for (int i = 0; i < 8; ++i) {
+        engine::SceneObject* o = world->CreateObject("Group" + std::to_string(i), gloves->transform());
+        o->SetActive(false);
+        groups.push_back(o);
+        gloves->skillEffects.push_back({i == 1 ? GiftName::LightningPulse : GiftName::RocketBoxing, i < 4, {engine::Ref<engine::SceneObject>(o)}});
+    }
+    engine::SceneObject* model = world->CreateObject("Model", gloves->transform());
+    model->SetActive(false);
+    auto* emission = model->AddComponent<GloveModelEmission>();
+    emission->gloveModelMat = std::make_shared<engine::Material>("Standard");
+    model->SetActive(true);
+    gloves->modelEmission = engine::Ref<GloveModelEmission>(emission);
+    const std::shared_ptr<engine::Material> mat = emission->gloveModelMat;
+    EXPECT_TRUE(mat->IsKeywordEnabled("_EMISSION"));
+
+    Own(Row(GiftName::FistCharge, 3, 0, 0, 0));
+    Ready(GiftName::LightningPulse, 6, 3, 10, 1);
+    gloves->ChangeActiveGift(std::dynamic_pointer_cast<GiftSkill>(gifts->skillGift[0]));
+    EXPECT_EQ(mat->GetTexture("_EmissionMap"), rig->gloveEmission[1]) << "the pulse's picture";
+    EXPECT_EQ(mat->GetColor("_EmissionColor"), engine::Color::white());
+    gloves->GiftStart();
+    EXPECT_TRUE(groups[1]->activeSelf()) << "the active kind's group shows at the start";
+    gloves->CloseAllEffect(false);
+    EXPECT_FALSE(groups[1]->activeSelf());
+
+    gloves->AddChargeCount(0);
+    EXPECT_TRUE(groups[4]->activeSelf());
+    gloves->AddChargeCount(1);
+    EXPECT_FALSE(groups[4]->activeSelf());
+    EXPECT_TRUE(groups[5]->activeSelf());
+    EXPECT_EQ(mat->GetTexture("_EmissionMap"), rig->gloveEmission[1]) << "level 1 keeps the skill's picture";
+    gloves->AddChargeCount(2);
+    EXPECT_TRUE(groups[6]->activeSelf());
+    EXPECT_EQ(mat->GetTexture("_EmissionMap"), rig->gloveEmission[4]);
+    gloves->AddChargeCount(3);
+    EXPECT_TRUE(groups[7]->activeSelf());
+    EXPECT_FALSE(groups[6]->activeSelf());
+    EXPECT_EQ(mat->GetTexture("_EmissionMap"), rig->gloveEmission[5]);
+    EXPECT_EQ(gloves->chargeCount, 3);
+    gloves->AddChargeCount(4);
+    EXPECT_EQ(gloves->chargeCount, 3) << "above the maximum the level stays";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/player/PlayerCreator.h"
 #include "game/player/PlayerCtrl.h"
 #include "game/player/Weapon.h"
+#include "game/player/WeaponGloves.h"
 
 namespace Game {
 namespace {
@@ -60,6 +61,12 @@ TEST_F(PlayerRunTest, TheRunLoadsThePlayerPlacesItAtTheNodeAndCountsAndSavesAfte
     ASSERT_NE(rig, nullptr);
     EXPECT_FALSE(rig->weaponList.empty());
     EXPECT_TRUE(rig->ownWeapon.empty()) << "a fresh player owns no weapon of the rig";
+    const auto* gloves = dynamic_cast<const WeaponGloves*>(rig->FindWeapon(Module::WeaponType::MeleeWeapon));
+    ASSERT_NE(gloves, nullptr);
+    EXPECT_EQ(gloves->skillEffects.size(), 8u) << "four kinds, then charge levels 0 to 3";
+    EXPECT_EQ(gloves->skillEffects[1].giftName, GiftName::LightningPulse);
+    EXPECT_NE(gloves->modelEmission.Get(), nullptr);
+    EXPECT_EQ(rig->gloveEmission.size(), 6u);
     EXPECT_TRUE(Module::LocalFileMgr::ContainKey(PlayerCtrl::SuxingKey)) << "the first game's awakening was due";
 
     Module::EventCenter::Dispatch(EventKey::OnWeaponFire, static_cast<Weapon*>(nullptr));
