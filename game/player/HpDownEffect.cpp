@@ -13,8 +13,8 @@ void HpDownEffect::Play() {
         ReturnToPool();
         return;
     }
-    const engine::SceneObject* tag = gameObject();
-    engine::Tweens::Scale(image->transform(), toSize, effectTime).SetIgnoreTimeScale().SetTarget(tag);
+    const uint64_t tag = gameObject()->Id();
+    engine::Tweens::Scale(image->transform(), toSize, effectTime).SetIgnoreTimeScale().SetId(tag);
     const engine::Ref<engine::Image> picture = effectImage;
     const engine::Ref<HpDownEffect> self(this);
     engine::Tweens::To<engine::Vector4>(
@@ -29,7 +29,7 @@ void HpDownEffect::Play() {
         engine::Vector4{toColor.r, toColor.g, toColor.b, toColor.a}, effectTime)
         .SetEase(alphaCurve)
         .SetIgnoreTimeScale()
-        .SetTarget(tag)
+        .SetId(tag)
         .OnComplete([self] {
             if (HpDownEffect* effect = self.Get()) effect->ReturnToPool();
         });
@@ -43,6 +43,6 @@ void HpDownEffect::ReturnToPool() {
     Module::ObjectPool::ReturnToPool(static_cast<Module::IPoolObject*>(this));
 }
 
-void HpDownEffect::OnDestroy() { engine::Tweens::KillByTarget(gameObject()->Id()); }
+void HpDownEffect::OnDestroy() { engine::Tweens::KillById(gameObject()->Id()); }
 
 }  // namespace Game

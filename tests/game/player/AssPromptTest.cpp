@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "PlayerWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/assets/AssetLoad.h"
 #include "framework/assets/ObjectPool.h"
 #include "framework/events/EventCenter.h"
+#include "framework/time/TimeHelper.h"
 #include "framework/ui/WidgetComponents.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/player/AssExcuteBtnNode.h"
+#include "game/player/HpDownEffect.h"
 #include "game/player/PartDataItem.h"
 #include "game/player/PlayerComponents.h"
 
@@ -165,6 +168,31 @@ TEST_F(AssPromptTest, WithoutTheMonstersSystemNoButtonIsAdded) {
     monsters.reset();
     Steps(3);
     EXPECT_TRUE(node->assMonsterDic.empty());
+}
+
+TEST_F(AssPromptTest, TheBarFlashGrowsAndTintsOnRealTimeThenResetsAndAnEndedFlashStopsItsTweens) {
+    engine::SceneObject* flash = world->CreateObject("Flash");
+    auto* image = world->CreateObject("Image", flash->transform())->AddComponent<engine::Image>();
+    auto* effect = flash->AddComponent<HpDownEffect>();
+    effect->effectImage = engine::Ref<engine::Image>(image);
+    effect->toSize = {2, 2, 2};
+    effect->toColor = engine::Color{1, 0, 0, 0};
+    Module::TimeHelper::SetTimeScale(0.1f);
+    effect->Play();
+    Seconds(0.25f);
+    const float mid = image->transform()->localScale().x;
+    EXPECT_GT(mid, 1.2f) << "real time: the slowed game clock does not hold it";
+    EXPECT_LT(mid, 2);
+    EXPECT_LT(image->color.g, 1);
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(image->transform()->localScale().x, 1) << "reset when the colour change ended";
+    EXPECT_EQ(image->color, engine::Color::white());
+
+    effect->Play();
+    Seconds(0.1f);
+    engine::Destroy(flash);
+    Seconds(0.6f);  // the tagged tweens went with it
+    Module::TimeHelper::Reset();
 }
 
 TEST(PartDataItemTest, TheChangeShowsItsSignABlankAndItsSize) {

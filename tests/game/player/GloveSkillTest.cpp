@@ -28,6 +28,8 @@
 #include "game/player/WeaponAnimEvent.h"
 #include "game/player/WeaponArgs.h"
 #include "game/player/WeaponGloves.h"
+#include "game/player/WeaponRifle.h"
+#include "game/player/GiftBuffs.h"
 
 namespace Game {
 namespace {
@@ -64,7 +66,7 @@ std::shared_ptr<Module::GiftData> Row(GiftName name, float arg1, float arg2, int
                                       GiftBranchType branch = GiftBranchType::Fight) {
     auto row = std::make_shared<Module::GiftData>();
     row->ID = static_cast<int32_t>(name);
-    row->giftType = static_cast<int32_t>(name == GiftName::FistCharge ? GiftType::Buff : GiftType::Skill);
+    row->giftType = static_cast<int32_t>(row->ID <= static_cast<int32_t>(GiftName::DeathBefall) ? GiftType::Buff : GiftType::Skill);
     row->branchType = static_cast<int32_t>(branch);
     row->arg1 = arg1;
     row->arg2 = arg2;
@@ -334,6 +336,31 @@ TEST_F(GloveSkillTest, TheActiveSkillIsTheFirstOwnedOrAStudiedTechnologySkillAnd
 
     gloves->Init(player, false);
     EXPECT_EQ(gloves->activeGife.get(), fight.get()) << "set-up takes the first owned skill";
+}
+
+TEST_F(GloveSkillTest, TheBuffTalentsHearTheGunsHitsAndThePunchButOnlyAGunHitStartsAttackConverted) {
+    auto converted = std::dynamic_pointer_cast<TimedBuff>(Own(Row(GiftName::AttackConverted, 0, 0, 0, 0)));
+    ASSERT_NE(converted, nullptr);
+    ASSERT_EQ(gifts->buffGift.size(), 1u);
+    Ready(GiftName::RocketBoxing);
+    Steps(1);
+    const engine::Vector3 at = eye->transform()->position() + engine::Vector3{0, 0, 2};
+    RecordingPart* part = PartAt(at);
+    Punch(0.1f);
+    Seconds(1.5f);
+    ASSERT_EQ(part->damages.size(), 1u);
+    EXPECT_FALSE(converted->running()) << "a punch does not count";
+
+    auto* gun = world->CreateObject("Rifle", player->cameraRoot.Get())->AddComponent<WeaponRifle>();
+    gun->Init(player, false);
+    gun->weaponAttribute.gunAtt = 10;
+    gun->maxBulletCount = 30;
+    gun->bulletCount = 3;
+    gun->AttackBtnDown();
+    Steps(4);
+    gun->Attack();
+    ASSERT_EQ(part->damages.size(), 2u);
+    EXPECT_TRUE(converted->running()) << "the shot's hit reached the talent";
 }
 
 TEST_F(GloveSkillTest, ChargeLevelsSwitchTheirEffectGroupsAndTheModelShowsTheSkillOrLevelPicture) {

@@ -32,6 +32,8 @@ public:
         return true;
     }
     void AssEnd(Module::Damage damage, int32_t kind) override { ended.emplace_back(damage.hpDamage.damage, kind); }
+    void ExcEnd(Module::Damage damage) override { executed.push_back(damage.hpDamage.damage); }
+    std::vector<float> executed;
 };
 
 class PlayerCutsceneRunTest : public Testing::PlayerRunWorld {
@@ -120,6 +122,25 @@ TEST_F(PlayerCutsceneRunTest, AMonsterWithoutAStealthKillCutSceneEndsTheCountedK
     EXPECT_TRUE(log.HasError("Anubis"));
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(player->ContainStation(S::Ass));
+}
+
+TEST_F(PlayerCutsceneRunTest, AnExecutionAndAnEscapeHoldThePlayerInTheExcuteStateAndEndWithTheirKinds) {
+    std::vector<TimeLineType> ends;
+    auto ended = Module::EventCenter::Subscribe(EventKey::MonsterEndTimeLine, [&ends](Monster*, TimeLineType k) { ends.push_back(k); });
+    AssTarget* target = Target();
+    player->ExcuteMonster(nullptr, target, Module::Damage::GetPlayerDamage({Module::DamageInfo::None, 12.7f}, {}, Module::WeaponType::MeleeWeapon));
+    ASSERT_TRUE(RunUntil([this] { return player->ContainStation(S::Excute); }));
+    ASSERT_TRUE(RunUntil([this] { return !player->inTimeline; }));
+    EXPECT_EQ(target->executed, std::vector<float>{12}) << "cut toward zero";
+    EXPECT_FALSE(player->ContainStation(S::Excute));
+
+    player->GetoutMonster(target);
+    ASSERT_TRUE(RunUntil([this] { return player->ContainStation(S::Excute); }));
+    ASSERT_TRUE(RunUntil([this] { return !player->inTimeline; }));
+    EXPECT_FALSE(player->ContainStation(S::Excute));
+    EXPECT_EQ(ends, (std::vector<TimeLineType>{TimeLineType::Exc, TimeLineType::GetOut}));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].second, TimeLineType::GetOut);
 }
 
 TEST_F(PlayerCutsceneRunTest, AStoryThatCannotPlayRunsItsCallbackAtOnce) {
