@@ -109,54 +109,44 @@ void QuickRecover::OnStartSkill() {
     if (Player* p = player.Get()) p->ChangeHp(arg1());
 }
 
-TimeControl::TimeControl(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
-    : SimpleGiftSkill(std::move(data), std::move(save), 3, "TimeCtrl", "skill_time_free") {}
-
-TimeControl::~TimeControl() {
+TimedGiftSkill::~TimedGiftSkill() {
     if (m_timer) m_timer->Stop();
 }
+
+void TimedGiftSkill::RestartTimer(float seconds, std::function<void()> onEnd) {
+    if (!m_timer) {
+        m_timer = RealTimer(seconds);
+        m_timer->onComplete.Add(std::move(onEnd));
+    }
+    m_timer->SetTargetTime(seconds);
+    m_timer->Restart();
+}
+
+void TimedGiftSkill::ExitBattle() {
+    if (m_timer) m_timer->Stop();
+    m_timer.reset();
+}
+
+TimeControl::TimeControl(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
+    : TimedGiftSkill(std::move(data), std::move(save), 3, "TimeCtrl", "skill_time_free") {}
 
 void TimeControl::OnStartSkill() {
     Module::TimeHelper::SetTimeScale(arg1());
     if (Player* p = player.Get()) p->AddStation(S::TimeCtrl);
-    if (!m_timer) {
-        m_timer = RealTimer(arg2());
-        m_timer->onComplete.Add([this] {
-            Module::TimeHelper::SetTimeScale(1);
-            if (Player* p = player.Get()) p->RemoveStation(S::TimeCtrl);
-        });
-    }
-    m_timer->SetTargetTime(arg2());
-    m_timer->Restart();
-}
-
-void TimeControl::ExitBattle() {
-    if (m_timer) m_timer->Stop();
-    m_timer.reset();
+    RestartTimer(arg2(), [this] {
+        Module::TimeHelper::SetTimeScale(1);
+        if (Player* p = player.Get()) p->RemoveStation(S::TimeCtrl);
+    });
 }
 
 Stealth::Stealth(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
-    : SimpleGiftSkill(std::move(data), std::move(save), 0, "Stealth", "skill_yinshen") {}
-
-Stealth::~Stealth() {
-    if (m_timer) m_timer->Stop();
-}
+    : TimedGiftSkill(std::move(data), std::move(save), 0, "Stealth", "skill_yinshen") {}
 
 void Stealth::OnStartSkill() {
     if (Player* p = player.Get()) p->AddStation(S::Stealth);
-    if (!m_timer) {
-        m_timer = RealTimer(arg1());
-        m_timer->onComplete.Add([this] {
-            if (Player* p = player.Get()) p->RemoveStation(S::Stealth);
-        });
-    }
-    m_timer->SetTargetTime(arg1());
-    m_timer->Restart();
-}
-
-void Stealth::ExitBattle() {
-    if (m_timer) m_timer->Stop();
-    m_timer.reset();
+    RestartTimer(arg1(), [this] {
+        if (Player* p = player.Get()) p->RemoveStation(S::Stealth);
+    });
 }
 
 LightningPulse::LightningPulse(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)

@@ -9,6 +9,7 @@
 // list (PlayerCtrl::entry().gameUpdate), from activation to the run's end.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,33 +77,38 @@ protected:
     void OnStartSkill() override;
 };
 
-class TimeControl final : public SimpleGiftSkill {
+// A simple kind whose effect lasts a real-time timer (stopping while paused); ExitBattle stops it
+// without completing it.
+class TimedGiftSkill : public SimpleGiftSkill {
 public:
-    TimeControl(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
-    ~TimeControl() override;
+    using SimpleGiftSkill::SimpleGiftSkill;
+    ~TimedGiftSkill() override;
     void ExitBattle() override;
-    // The real-time timer of the slow-down (stops while paused); null before the first use.
+    // The timer; null before the first use.
     const std::shared_ptr<Module::Clock>& timer() const { return m_timer; }
 
 protected:
-    void OnStartSkill() override;
+    // (Re)starts the timer for `seconds`; `onEnd` runs when it completes (set at the first use).
+    void RestartTimer(float seconds, std::function<void()> onEnd);
 
 private:
     std::shared_ptr<Module::Clock> m_timer;
 };
 
-class Stealth final : public SimpleGiftSkill {
+class TimeControl final : public TimedGiftSkill {
 public:
-    Stealth(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
-    ~Stealth() override;
-    void ExitBattle() override;
-    const std::shared_ptr<Module::Clock>& timer() const { return m_timer; }
+    TimeControl(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
 
 protected:
     void OnStartSkill() override;
+};
 
-private:
-    std::shared_ptr<Module::Clock> m_timer;
+class Stealth final : public TimedGiftSkill {
+public:
+    Stealth(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
+
+protected:
+    void OnStartSkill() override;
 };
 
 class LightningPulse final : public SimpleGiftSkill {

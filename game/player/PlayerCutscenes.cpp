@@ -173,8 +173,9 @@ void Player::AssMonster(Monster* monster) {
     system->GetAssTimeline(ModelOf(monster), gloves->energyAbsorb, isKill, answer);
 }
 
-void Player::ExcuteMonster(Weapon* w, Monster* monster, Module::Damage d) {
-    (void)w;
+void Player::HoldByMonsterTimeline(Monster* monster, TimeLineType k,
+                                   const std::function<void(TimelineCtrl&, const std::string&, std::function<void(Module::TimelineController*)>)>& lookup,
+                                   std::function<void(Player&, Monster*)> onEnd) {
     if (inTimeline || !monster) return;
     inTimeline = true;
     TimelineCtrl* system = BattleController::GetCtrl<TimelineCtrl>();
@@ -184,19 +185,18 @@ void Player::ExcuteMonster(Weapon* w, Monster* monster, Module::Damage d) {
     }
     const engine::Ref<Player> self(this);
     const engine::Ref<Monster> target(monster);
-    system->GetExcuteTimeline(ModelOf(monster), [self, target, d](Module::TimelineController* timeline) {
+    lookup(*system, ModelOf(monster), [self, target, k, onEnd = std::move(onEnd)](Module::TimelineController* timeline) {
         Player* player = self.Get();
         if (!player) return;
         if (!timeline || !target.Get()) {
             player->inTimeline = false;
             return;
         }
-        player->PlaceTimeline(timeline, target.Get(), Station::Excute, TimeLineType::Exc, true, [self, target, d] {
+        player->PlaceTimeline(timeline, target.Get(), Station::Excute, k, true, [self, target, k, onEnd] {
             Player* p = self.Get();
             if (!p) return;
-            p->EndMonsterTimeline(target.Get(), TimeLineType::Exc);
-            if (WeaponGloves* gloves = Gloves()) gloves->AnimComplete();
-            if (Monster* m = target.Get()) m->ExcEnd(Truncated(d));
+            p->EndMonsterTimeline(target.Get(), k);
+            onEnd(*p, target.Get());
             p->RemoveStation(Station::Excute);
             p->inTimeline = false;
             if (p->m_wasSquat) p->StandOrSquat();
@@ -204,33 +204,22 @@ void Player::ExcuteMonster(Weapon* w, Monster* monster, Module::Damage d) {
     });
 }
 
-void Player::GetoutMonster(Monster* monster) {
-    if (inTimeline || !monster) return;
-    inTimeline = true;
-    TimelineCtrl* system = BattleController::GetCtrl<TimelineCtrl>();
-    if (!system) {
-        inTimeline = false;
-        return;
-    }
-    const engine::Ref<Player> self(this);
-    const engine::Ref<Monster> target(monster);
-    system->GetGetoutTimeline(ModelOf(monster), [self, target](Module::TimelineController* timeline) {
-        Player* player = self.Get();
-        if (!player) return;
-        if (!timeline || !target.Get()) {
-            player->inTimeline = false;
-            return;
-        }
-        player->PlaceTimeline(timeline, target.Get(), Station::Excute, TimeLineType::GetOut, true, [self, target] {
-            Player* p = self.Get();
-            if (!p) return;
-            p->EndMonsterTimeline(target.Get(), TimeLineType::GetOut);
-            DrawCurrent(*p);
-            p->RemoveStation(Station::Excute);
-            p->inTimeline = false;
-            if (p->m_wasSquat) p->StandOrSquat();
+void Player::ExcuteMonster(Weapon* w, Monster* monster, Module::Damage d) {
+    (void)w;
+    HoldByMonsterTimeline(
+        monster, TimeLineType::Exc,
+        [](TimelineCtrl& system, const std::string& model, TimelineCtrl::Callback answer) { system.GetExcuteTimeline(model, std::move(answer)); },
+        [d](Player&, Monster* m) {
+            if (WeaponGloves* gloves = Gloves()) gloves->AnimComplete();
+            if (m) m->ExcEnd(Truncated(d));
         });
-    });
+}
+
+void Player::GetoutMonster(Monster* monster) {
+    HoldByMonsterTimeline(
+        monster, TimeLineType::GetOut,
+        [](TimelineCtrl& system, const std::string& model, TimelineCtrl::Callback answer) { system.GetGetoutTimeline(model, std::move(answer)); },
+        [](Player& p, Monster*) { DrawCurrent(p); });
 }
 
 void Player::PlayerDeathTimeline(Monster* monster) {
