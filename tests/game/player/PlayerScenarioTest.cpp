@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "PlayerRunWorld.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterPart.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/PlayerDevPanel.h"
+#include "game/shell/GamePlay.h"
 #include "game/player/Weapon.h"
 
 namespace Game {
@@ -80,6 +83,32 @@ TEST_F(PlayerScenarioTest, LoadPlaceShootGetHurtDieReviveWinAndTheResultScreen) 
     ASSERT_TRUE(RunUntil([&log] { return log.HasError("SuccessUI"); })) << "the result screen is asked for";
     EXPECT_GE(ctrl->fireCount, 1);
     EXPECT_EQ(ctrl->deathCount, 1);
+}
+
+TEST_F(PlayerScenarioTest, TheDeveloperPanelsButtonsWorkOnlyWhileTheDeveloperDisplayIsOn) {
+    ASSERT_TRUE(Run(EnterNodeType::Restart));
+    Player* p = Hero();
+    EXPECT_EQ(PlayerDevPanel::Press("hp"), "the developer display is off");
+    GamePlay::Instance()->GMUI = true;
+    EXPECT_EQ(PlayerDevPanel::Press("weapon 23002"), "granted 1 of weapon 23002");
+    ASSERT_NE(p->currentWeapon.Get(), nullptr);
+    EXPECT_EQ(p->currentWeapon->weaponID, 23002) << "granted as a pickup grants it";
+    EXPECT_NE(PlayerDevPanel::Press("ammo").find("granted 7 of ammunition 1"), std::string::npos);
+    p->hp = 20;
+    const std::string healed = PlayerDevPanel::Press("hp");
+    EXPECT_GT(p->hp, 20);
+    EXPECT_EQ(healed, "health " + std::to_string(static_cast<int32_t>(p->hp)));
+    EXPECT_EQ(PlayerDevPanel::Press("faster"), "moveMul 2");
+    EXPECT_EQ(PlayerDevPanel::Press("slower"), "moveMul 1");
+    EXPECT_EQ(PlayerDevPanel::Press("slower"), "moveMul 1") << "not below 1";
+    engine::LogCapture log;
+    EXPECT_EQ(PlayerDevPanel::Press("item 99999 2"), "no item 99999");
+    EXPECT_TRUE(log.HasError("测试工具:没有找到指定物品99999"));
+    EXPECT_EQ(PlayerDevPanel::Press("money"), "granted 10000 of item 20012, granted 10000 of item 20013");
+    EXPECT_EQ(PlayerDevPanel::Press("skip"), "skipped the node");
+    EXPECT_EQ(procedure()->currentNode->name(), "Chamber");
+    EXPECT_EQ(PlayerDevPanel::Press("nothing"), "no button nothing");
+    GamePlay::Instance()->GMUI = false;
 }
 
 }  // namespace
