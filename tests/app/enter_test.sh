@@ -9,8 +9,11 @@ tombgame=$1
 source "$(dirname "$0")/common.sh"
 begin "$2"
 
-echo "== a fresh run of 17001"
-fresh=$("$tombgame" --data "$dir" --seconds 10 --enter 17001)
+echo "== a fresh run of 17001, the developer panel pressed by the script while the developer display is on"
+keys=$(mktemp)
+printf '1 U\n7.5 gm weapon 23002\n7.6 gm faster\n' >"$keys"
+fresh=$("$tombgame" --data "$dir" --seconds 10 --enter 17001 --script "$keys")
+rm -f "$keys"
 echo "$fresh"
 expect_line "$fresh" "the runner enters mission 17001 (Restart) instead"
 expect_line "$fresh" "run entered: mission 17001, Restart"
@@ -25,6 +28,8 @@ expect_line "$fresh" "run: step LoadPlayer ended"
 expect_line "$fresh" "run: the player placed at (0.00, 0.05, 0.00), health"
 expect_line "$fresh" "run: cut-scene SuXing (SuXingTimeline) played"
 grep -qF '"suxingAnimation"' "$dir/prefs.json" || fail "the awakening was not stored"
+expect_line "$fresh" "gm weapon 23002: granted 1 of weapon 23002"
+expect_line "$fresh" "gm faster: moveMul 2"
 grep -qxF "prop 102 StoneDoor: Locked, Off" <<<"$fresh" || fail "the locked stone door was not placed"
 expect_line "$fresh" "run: the fight starts at \"Entrance\""
 grep -qF "a screen this build does not have yet" <<<"$fresh" && fail "the main menu was asked for"
