@@ -29,6 +29,7 @@
 #include "game/level/NodeParent.h"
 #include "game/level/TaskNode.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/GiftCtrl.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCreator.h"
 #include "game/player/PlayerCtrl.h"
@@ -148,6 +149,19 @@ TEST_F(PlayerRunTest, ARunRestoredFromASaveTakenWhileDeadStartsDeadWithTheOffer)
     EXPECT_TRUE(p->ContainStation(S::Death));
     EXPECT_EQ(Ctrl()->deathCount, 1) << "restored from the save";
     EXPECT_TRUE(RunUntil([] { return Module::CommonPopup::isPopup; })) << "the offer";
+}
+
+TEST_F(PlayerRunTest, StudyingAnAttributeTalentInTheRunRaisesThePlayersNumbersAtOnce) {
+    ASSERT_TRUE(Run(EnterNodeType::Restart));
+    Player* p = Hero();
+    GiftCtrl* gifts = BattleController::GetCtrl<GiftCtrl>();
+    ASSERT_NE(gifts, nullptr);
+    Gift* health = gifts->Find(15011);
+    ASSERT_NE(health, nullptr);
+    const float before = p->maxHp;
+    gifts->StudyGift(health);
+    EXPECT_FLOAT_EQ(p->maxHp, before + health->baseAttribute.hp);
+    EXPECT_FLOAT_EQ(p->hp, p->maxHp) << "the rise is added to the current value too";
 }
 
 // Wins the run as the first level's last node does.
