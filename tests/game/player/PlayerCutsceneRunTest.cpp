@@ -143,6 +143,25 @@ TEST_F(PlayerCutsceneRunTest, AnExecutionAndAnEscapeHoldThePlayerInTheExcuteStat
     EXPECT_EQ(started[1].second, TimeLineType::GetOut);
 }
 
+TEST_F(PlayerCutsceneRunTest, AGrabThatDoesNotKillStartsTheEscapeAndOneThatKillsPlaysTheMonstersKill) {
+    AssTarget* grabber = Target();
+    const auto hit = [](float hp) { return Module::Damage::GetPlayerDamage({Module::DamageInfo::None, hp}, {}, Module::WeaponType::Empty); };
+    player->OnHurt(grabber, hit(10), 1, 1, false);
+    EXPECT_TRUE(player->inTimeline);
+    ASSERT_TRUE(RunUntil([this] { return player->ContainStation(S::Excute); })) << "the escape";
+    ASSERT_TRUE(RunUntil([this] { return !player->inTimeline; }));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].second, TimeLineType::GetOut);
+
+    player->OnHurt(grabber, hit(1000), 1, 1, false);
+    EXPECT_TRUE(player->inTimeline);
+    ASSERT_TRUE(RunUntil([this] { return started.size() == 2; })) << "the monster's kill of the player";
+    EXPECT_EQ(started[1].second, TimeLineType::KillPlayer);
+    EXPECT_TRUE(player->ContainStation(S::Death));
+    ASSERT_TRUE(RunUntil([] { return Module::CommonPopup::isPopup; })) << "it ends in the revival offer";
+    EXPECT_FALSE(player->inTimeline);
+}
+
 TEST_F(PlayerCutsceneRunTest, AStoryThatCannotPlayRunsItsCallbackAtOnce) {
     int calls = 0;
     player->PlayStoryTimeline("no_such_story", [&calls] { ++calls; });
