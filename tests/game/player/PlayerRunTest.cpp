@@ -19,7 +19,10 @@
 #include "game/level/BlackMaskChange.h"
 #include "game/level/Mission.h"
 #include "game/level/PredicateType.h"
+#include "framework/data/DataMgr.h"
 #include "framework/data/LocalSave.h"
+#include "framework/data/tables/ProgressSaveTables.h"
+#include "game/player/GiftSkill.h"
 #include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
 #include "framework/ui/CommonPopup.h"
@@ -162,6 +165,29 @@ TEST_F(PlayerRunTest, StudyingAnAttributeTalentInTheRunRaisesThePlayersNumbersAt
     gifts->StudyGift(health);
     EXPECT_FLOAT_EQ(p->maxHp, before + health->baseAttribute.hp);
     EXPECT_FLOAT_EQ(p->hp, p->maxHp) << "the rise is added to the current value too";
+}
+
+TEST_F(PlayerRunTest, ARestoredRunTakesTheGlovesSavedSkillOnlyWhileItIsOwned) {
+    auto& saves = Module::DataMgr::Instance().GetSqlService<Module::GiftSaveData>();
+    for (int32_t id : {15016, 15017}) {
+        auto row = std::make_shared<Module::GiftSaveData>();
+        row->targetId = id;
+        row->station = static_cast<int32_t>(GiftStation::Owned);
+        saves.Insert(row);
+    }
+    const auto restored = [this](const char* entry) -> int32_t {
+        if (!Run(EnterNodeType::Restart)) return -1;
+        BattleController::Instance().Save(SaveFlag::None);
+        Module::LocalSave::Write("Weapon_23001", entry, Weapon::SaveGroup);
+        if (!Leave(OutGameStation::Break) || !Run(EnterNodeType::FromSave)) return -1;
+        const auto* gloves = dynamic_cast<const WeaponGloves*>(GameWeaponManager::Current()->FindWeapon(Module::WeaponType::MeleeWeapon));
+        const int32_t id = gloves && gloves->activeGife ? gloves->activeGife->id() : 0;
+        Leave(OutGameStation::Break);
+        return id;
+    };
+    EXPECT_EQ(restored("15017"), 15017);
+    EXPECT_EQ(restored("15020"), 0) << "a skill no longer owned leaves the gloves without one";
+    EXPECT_EQ(restored("0"), 15016) << "\"0\": the first owned skill";
 }
 
 // Wins the run as the first level's last node does.
