@@ -1,6 +1,7 @@
 #include "game/player/GiftBuffs.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/events/EventCenter.h"
 #include "game/level/EventKey.h"
@@ -54,26 +55,30 @@ Module::GameAttribute FistCharge::GetGrowAtt(const Weapon* weapon, const Monster
     return growUpAttribute * static_cast<float>(gloves->chargeCount);
 }
 
+CutSceneEnergy::CutSceneEnergy(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save,
+                               TimeLineType kind, float chance)
+    : Gift(std::move(data), std::move(save)), m_kind(kind), m_chance(chance) {}
+
+void CutSceneEnergy::ActivateGife() {
+    const float gain = arg1();
+    m_listener = Module::EventCenter::Subscribe(EventKey::MonsterEndTimeLine, [this, gain](Monster*, TimeLineType type) {
+        if (type != m_kind || !Chance(m_chance)) return;
+        if (Player* player = Player::player()) player->ChangeEnergy(gain);
+    });
+}
+
+void CutSceneEnergy::ExitBattle() { m_listener = {}; }
+
+EnergAbsorb::EnergAbsorb(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
+    : CutSceneEnergy(std::move(data), std::move(save), TimeLineType::Ass, 1) {}
+
 void EnergAbsorb::ActivateGife() {
     if (WeaponGloves* gloves = RigGloves()) gloves->energyAbsorb = true;
-    const float gain = arg1();
-    m_listener = Module::EventCenter::Subscribe(EventKey::MonsterEndTimeLine, [gain](Monster*, TimeLineType type) {
-        if (type != TimeLineType::Ass) return;
-        if (Player* player = Player::player()) player->ChangeEnergy(gain);
-    });
+    CutSceneEnergy::ActivateGife();
 }
 
-void EnergAbsorb::ExitBattle() { m_listener = {}; }
-
-void SoulAbsoty::ActivateGife() {
-    const float gain = arg1();
-    m_listener = Module::EventCenter::Subscribe(EventKey::MonsterEndTimeLine, [gain](Monster*, TimeLineType type) {
-        if (type != TimeLineType::Exc || !Chance(0.5f)) return;
-        if (Player* player = Player::player()) player->ChangeEnergy(gain);
-    });
-}
-
-void SoulAbsoty::ExitBattle() { m_listener = {}; }
+SoulAbsoty::SoulAbsoty(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save)
+    : CutSceneEnergy(std::move(data), std::move(save), TimeLineType::Exc, 0.5f) {}
 
 TimedBuff::~TimedBuff() {
     if (m_timer) m_timer->Stop();

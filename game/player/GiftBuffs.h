@@ -6,6 +6,7 @@
 
 #include "framework/core/Delegate.h"
 #include "framework/time/Clock.h"
+#include "game/level/TimeLineType.h"
 #include "game/player/Gift.h"
 
 namespace Game {
@@ -40,26 +41,32 @@ public:
     Module::GameAttribute GetGrowAtt(const Weapon* weapon, const MonsterPart* part) const override;
 };
 
-// Energy after a stealth kill (arg1); the gloves play the absorbing stealth kill.
-class EnergAbsorb final : public Gift {
+// Energy (arg1) when a cut-scene of one kind ends, with a chance; the listener lives from
+// activation to ExitBattle.
+class CutSceneEnergy : public Gift {
 public:
-    using Gift::Gift;
+    CutSceneEnergy(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save, TimeLineType kind,
+                   float chance);
     void ActivateGife() override;
     void ExitBattle() override;
 
 private:
+    TimeLineType m_kind;
+    float m_chance;
     Module::Subscription m_listener;
 };
 
-// Energy after an execution (arg1) with probability 0.5.
-class SoulAbsoty final : public Gift {
+// Energy after a stealth kill; the gloves play the absorbing stealth kill.
+class EnergAbsorb final : public CutSceneEnergy {
 public:
-    using Gift::Gift;
+    EnergAbsorb(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
     void ActivateGife() override;
-    void ExitBattle() override;
+};
 
-private:
-    Module::Subscription m_listener;
+// Energy after an execution with probability 0.5.
+class SoulAbsoty final : public CutSceneEnergy {
+public:
+    SoulAbsoty(std::shared_ptr<const Module::GiftData> data, std::shared_ptr<const Module::GiftSaveData> save);
 };
 
 // A 300-second timer of game time, restarted by the hits the kind counts; growth while it runs.
