@@ -24,6 +24,8 @@
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
 #include "game/monsters/MonsterNarration.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -134,10 +136,28 @@ void RunNarrator::Enter() {
         if (tag == Game::MapCtrl::StepTag) PrintMap(m_mapArea);
         if (tag == "loadScene" || tag == "unloadScene") PrintScenes();
         if (tag == Game::PropsCtrl::LoadTag) PrintProps();
+        if (tag == "BronPlayer") PrintPlayer();
     });
     m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
     m_monsters = Game::MonsterNarration::onLine().Subscribe([](std::string_view line) {
         std::printf("%.*s at %.2f s\n", static_cast<int>(line.size()), line.data(), Now());
+    });
+}
+
+void RunNarrator::PrintPlayer() {
+    const Game::PlayerCtrl* ctrl = Game::BattleController::GetCtrl<Game::PlayerCtrl>();
+    Game::Player* player = ctrl ? ctrl->player.Get() : nullptr;
+    if (!player) {
+        std::printf("run: no player placed\n");
+        return;
+    }
+    const engine::Vector3 at = player->transform()->position();
+    std::printf("run: the player placed at (%.2f, %.2f, %.2f), health %.0f\n", at.x, at.y, at.z, player->hp);
+    m_vitals = player->onRemoveStation.Subscribe([](Game::PlayerStation s) {
+        if (s == Game::PlayerStation::Death) std::printf("run: the player revived at %.2f s\n", Now());
+    });
+    m_death = player->onAddStation.Subscribe([](Game::PlayerStation s) {
+        if (s == Game::PlayerStation::Death) std::printf("run: the player died at %.2f s\n", Now());
     });
 }
 

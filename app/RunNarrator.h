@@ -5,7 +5,8 @@
 // fight started, the pause and its keys, each cut-scene played and ended, the result and the run
 // left; each prop placed (id, model, flags) and each drop; each monster event (born, fight state,
 // hit, stagger, paralysis, burning, death, bag, removal); what the kinds do (MonsterNarrator);
-// each door opening, closing, locked or unlocked, each lever turned and each trigger fired.
+// each door opening, closing, locked or unlocked, each lever turned and each trigger fired; the
+// player placed, each death and revival.
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,8 @@ private:
     void Enter();
     // Takes this narrator out of the running procedure's list, when it is still there.
     void Detach();
+    // The placed player, then each of its deaths and revivals.
+    void PrintPlayer();
 
     int32_t m_missionId;
     bool m_fromSave;
@@ -50,6 +53,8 @@ private:
     Module::Subscription m_doors;
     Module::Subscription m_levers;
     Module::Subscription m_triggers;
+    Module::Subscription m_death;
+    Module::Subscription m_vitals;
 };
 
 }  // namespace tomb

@@ -29,6 +29,7 @@
 #include "framework/core/ContentSettings.h"
 #include "framework/core/DateTime.h"
 #include "game/GameBoot.h"
+#include "game/player/PlayerDevPanel.h"
 
 namespace {
 
@@ -136,7 +137,16 @@ int main(int argc, char** argv) {
             }
             return engine::UIDriver::Tap(path);
         });
+#ifndef NDEBUG
+        // The player's developer panel, in debug builds only.
+        source->SetCommandHandler([](const std::string& command) {
+            std::printf("gm %s: %s at %.2f s\n", command.c_str(), Game::PlayerDevPanel::Press(command).c_str(),
+                        engine::Time::realtimeSinceStartup());
+            return true;
+        });
+#endif
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
+            if (e.action == engine::KeyScript::Action::Command) return;  // the panel prints its answer
             if (e.action == engine::KeyScript::Action::TapWidget) {
                 std::printf("tap %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
                 return;

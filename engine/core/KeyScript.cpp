@@ -50,12 +50,13 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
             return fail("bad time '" + std::string(words[0]) + "'");
         // A time that is not a number would never come due and hold back every later event.
         if (!std::isfinite(at)) return fail("bad time '" + std::string(words[0]) + "': not a finite number of seconds");
-        if (words[1] == "tap") {
-            if (words.size() < 3) return fail("expected the path of the widget to tap");
-            // The path is the rest of the line (object names may hold blanks).
-            std::string_view path = line.substr(static_cast<size_t>(words[2].data() - line.data()));
-            while (!path.empty() && (path.back() == ' ' || path.back() == '\t' || path.back() == '\r')) path.remove_suffix(1);
-            script.events_.push_back({at, KeyCode::None, Action::TapWidget, std::string(path)});
+        if (words[1] == "tap" || words[1] == "gm") {
+            const bool tap = words[1] == "tap";
+            if (words.size() < 3) return fail(tap ? "expected the path of the widget to tap" : "expected the developer command");
+            // The path or command is the rest of the line (object names may hold blanks).
+            std::string_view rest = line.substr(static_cast<size_t>(words[2].data() - line.data()));
+            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
+            script.events_.push_back({at, KeyCode::None, tap ? Action::TapWidget : Action::Command, std::string(rest)});
             continue;
         }
         if (words.size() > 3) return fail("expected '<seconds> <key> [tap|down|up]'");
@@ -108,6 +109,9 @@ void KeyScript::Poll(double unscaledTime) {
                 } else if (!tapper_(e.widget)) {
                     Log::Error("key script: nothing to tap at '" + e.widget + "'");
                 }
+                break;
+            case Action::Command:
+                if (!commands_ || !commands_(e.widget)) Log::Error("key script: nobody took 'gm " + e.widget + "'");
                 break;
         }
     }

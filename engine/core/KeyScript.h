@@ -3,6 +3,8 @@
 //   <seconds> <key> [tap|down|up]      e.g. "1.5 Escape" (tap: down, and up a frame later)
 //   <seconds> tap <object path>        e.g. "2 tap UIRoot/Canvas/Windows/MainUI/StartBtn": a tap
 //                                      on a widget, through the widget tapper (the UI driver)
+//   <seconds> gm <button> [args]       e.g. "8 gm weapon 23002": a developer command, handed as
+//                                      "<button> [args]" to the command handler
 // Seconds are unscaled time since the start (finite, not negative), '.' as the decimal point; '#'
 // starts a comment.
 #include <functional>
@@ -17,15 +19,17 @@ namespace engine {
 
 class KeyScript final : public IInputSource {
 public:
-    enum class Action : uint8_t { Tap, Down, Up, TapWidget };
+    enum class Action : uint8_t { Tap, Down, Up, TapWidget, Command };
     struct Event {
         double at;
         KeyCode key;
         Action action;
-        std::string widget;  // TapWidget: the object's path
+        std::string widget;  // TapWidget: the object's path; Command: the command's text
     };
     // Taps the widget at the path; false when there is none to tap.
     using WidgetTapper = std::function<bool(const std::string& path)>;
+    // Runs a developer command; false when nothing took it.
+    using CommandHandler = std::function<bool(const std::string& command)>;
 
     // The script, or nothing with `error` naming the first bad line.
     static std::optional<KeyScript> Parse(std::string_view text, std::string* error);
@@ -36,6 +40,8 @@ public:
     void SetOnEvent(std::function<void(const Event&)> onEvent) { onEvent_ = std::move(onEvent); }
     // Serves the widget taps (without one they are logged and skipped).
     void SetWidgetTapper(WidgetTapper tapper) { tapper_ = std::move(tapper); }
+    // Serves the developer commands (without one they are logged and skipped).
+    void SetCommandHandler(CommandHandler handler) { commands_ = std::move(handler); }
     const std::vector<Event>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size(); }
 
@@ -44,6 +50,7 @@ private:
     size_t next_ = 0;
     std::function<void(const Event&)> onEvent_;
     WidgetTapper tapper_;
+    CommandHandler commands_;
 };
 
 }  // namespace engine

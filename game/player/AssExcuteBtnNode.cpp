@@ -11,6 +11,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/AttackMonster.h"
+#include "game/monsters/Cat.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/Player.h"
@@ -85,7 +86,9 @@ void AssExcuteBtn::OnClick() {
 }
 
 std::function<void(Monster*)>& AssExcuteBtn::catGrab() {
-    static std::function<void(Monster*)> grab;
+    static std::function<void(Monster*)> grab = [](Monster* m) {
+        if (auto* cat = dynamic_cast<Cat*>(m)) cat->Grab();
+    };
     return grab;
 }
 
@@ -121,10 +124,20 @@ void AssExcuteBtnNode::RefeshAllMonster() {
     MonsterCtrl* monsters = MonsterCtrl::Current();
     if (!monsters) return;
     const std::vector<engine::Ref<Monster>> list = monsters->exitMonster;
+    m_allowed.clear();
     for (const engine::Ref<Monster>& ref : list) {
         Monster* m = ref.Get();
-        if (m && m->canAss()) TryAddMonster(m);
+        if (!m || !m->canAss()) continue;
+        m_allowed.push_back(m);
+        TryAddMonster(m);
     }
+    m_allowedFresh = true;
+}
+
+bool AssExcuteBtnNode::Allowed(Monster* m) const {
+    // The answers of this frame's adding pass hold for the rest of the frame.
+    if (m_allowedFresh) return std::find(m_allowed.begin(), m_allowed.end(), m) != m_allowed.end() || m->canAss();
+    return m->canAss();
 }
 
 void AssExcuteBtnNode::RefeshDic() {
@@ -132,12 +145,14 @@ void AssExcuteBtnNode::RefeshDic() {
     const std::vector<Entry> entries = assMonsterDic;
     for (const Entry& e : entries) {
         Monster* m = e.monster.Get();
-        if (!m || !m->canAss() || !m->isAlive()) {
+        if (!m || !Allowed(m) || !m->isAlive()) {
             removeMonster.push_back(e.monster);
             continue;
         }
-        if (AssExcuteBtn* btn = e.button.Get()) btn->UpdateNode();
+        // Allowed: the button's own test (UpdateNode) would ask the same again.
+        if (AssExcuteBtn* btn = e.button.Get()) btn->SetBtnPos();
     }
+    m_allowedFresh = false;
     for (const engine::Ref<Monster>& m : removeMonster) TryRemoveMonster(m);
     removeMonster.clear();
 }

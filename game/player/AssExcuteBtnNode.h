@@ -51,7 +51,7 @@ public:
     void Take(Monster* m);
     // The monster is the hidden cat (grabbed rather than killed).
     static bool IsCat(const Monster* m);
-    // How a tap grabs the cat; empty: a tap on the cat does nothing.
+    // How a tap grabs the cat: `Cat::Grab`; empty: a tap on the cat does nothing.
     static std::function<void(Monster*)>& catGrab();
 
 protected:
@@ -64,7 +64,7 @@ private:
 
 class AssExcuteBtnNode : public engine::Behaviour {
 public:
-    static constexpr const char* AssetPath = "UI/GameUI/AssBtn";
+    static constexpr const char* AssetPath = "UI/GameUI/AssBtn.prefab";
     std::string assetPath = AssetPath;
 
     struct Entry {
@@ -93,7 +93,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // canAss of a monster, answered from this frame's adding pass when it asked already.
+    bool Allowed(Monster* m) const;
     Module::Subscription m_timelineListener;
+    std::vector<Monster*> m_allowed;
+    bool m_allowedFresh = false;
 };
 
 }  // namespace Game

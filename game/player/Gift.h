@@ -2,11 +2,13 @@
 // One talent of a level run: its row, its state, the attribute numbers it adds (attribute
 // talents) or the growth it gives a hit (buff and skill talents), and the hooks a kind overrides
 // to act while the run lasts. Kinds are chosen by id (GiftName); GiftCtrl builds them.
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "framework/actor/Damage.h"
 #include "framework/actor/GameAttribute.h"
+#include "framework/core/EnumNames.h"
 #include "framework/data/tables/ConfigPlayerTables.h"
 #include "framework/data/tables/ProgressSaveTables.h"
 
@@ -38,6 +40,17 @@ enum class GiftName : int32_t {
     TimeControl = 15019,
     Stealth = 15020,
 };
+
+// Member names, for content and texts.
+constexpr auto EnumMembers(GiftName) {
+    using M = Module::EnumMember<GiftName>;
+    using N = GiftName;
+    return std::array{M{N::QuickTransfer, "QuickTransfer"}, M{N::FistPounce, "FistPounce"},     M{N::EnergAbsorb, "EnergAbsorb"},
+                      M{N::Shuttle, "Shuttle"},             M{N::SniperGift, "SniperGift"},     M{N::AttackConverted, "AttackConverted"},
+                      M{N::SoulAbsoty, "SoulAbsoty"},       M{N::Breakthrough, "Breakthrough"}, M{N::FistCharge, "FistCharge"},
+                      M{N::DeathBefall, "DeathBefall"},     M{N::RocketBoxing, "RocketBoxing"}, M{N::QuickRecover, "QuickRecover"},
+                      M{N::LightningPulse, "LightningPulse"}, M{N::TimeControl, "TimeControl"}, M{N::Stealth, "Stealth"}};
+}
 
 class Gift {
 public:

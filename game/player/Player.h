@@ -59,6 +59,7 @@ class Gift;
 class Monster;
 class PlayerSensorPoint;
 class Weapon;
+class TimelineCtrl;
 class BulletEntity;
 
 class Player : public engine::Behaviour, public IHurtObject, public Module::ITarget, public Module::ILocalSave {
@@ -347,6 +348,12 @@ private:
                        std::function<void()> onEnd);
     // Back from a monster cut-scene: controller on, the end event, the body hidden.
     void EndMonsterTimeline(Monster* monster, TimeLineType k);
+    // The execution's and the escape's common course (state Excute, kind K): one request at a
+    // time, the cut-scene looked up, placed, and at its end `onEnd` between the end event and the
+    // state's removal.
+    void HoldByMonsterTimeline(Monster* monster, TimeLineType k,
+                               const std::function<void(TimelineCtrl&, const std::string&, std::function<void(Module::TimelineController*)>)>& lookup,
+                               std::function<void(Player&, Monster*)> onEnd);
     Module::Subscription giftListener;
     bool m_wasSquat = false;
     // Turns the head's local rotation back to rest over 0.2 s of unscaled time.

@@ -44,11 +44,6 @@ PlayerCtrl*& Slot() {
     return current;
 }
 
-PlayerCtrl::Hooks& HookSlot() {
-    static PlayerCtrl::Hooks hooks;
-    return hooks;
-}
-
 constexpr float kCoverWait = 1;
 constexpr float kResultFade = 0.25f;
 constexpr const char* kEndLoadingKey = "EndAnim";
@@ -82,10 +77,6 @@ PlayerCtrl::Entry& PlayerCtrl::entry() {
     static Entry slot;
     return slot;
 }
-
-void PlayerCtrl::SetHooks(Hooks hooks) { HookSlot() = std::move(hooks); }
-
-const PlayerCtrl::Hooks& PlayerCtrl::hooks() { return HookSlot(); }
 
 PlayerCtrl::PlayerCtrl() { Slot() = this; }
 
@@ -283,15 +274,17 @@ void PlayerCtrl::EndAction(bool win) {
     if (win && difficulte == GameDifficulte::Nightmare) {
         sequence->Add(EndStep(sequence, [](std::function<void()> next) {
             Module::Loading::Open("", kEndLoadingKey);
-            if (hooks().loadEndScene) {
-                hooks().loadEndScene(next);
-                return;
-            }
             Module::GameScene::Load(kEndScene, [next](auto&&...) { next(); });
         }));
         sequence->Add(EndStep(sequence, [](std::function<void()> next) {
-            engine::SceneObject* holder = engine::World::Current() ? engine::World::Current()->Find(kEndTimelineObject) : nullptr;
-            auto* timeline = holder ? holder->GetComponent<Module::TimelineController>() : nullptr;
+            // The cut-scene object may hide itself until it plays, so inactive ones count too.
+            Module::TimelineController* timeline = nullptr;
+            if (const engine::World* world = engine::World::Current())
+                for (Module::TimelineController* candidate : world->FindObjectsOfType<Module::TimelineController>(true))
+                    if (candidate->gameObject()->name() == kEndTimelineObject) {
+                        timeline = candidate;
+                        break;
+                    }
             if (timeline) {
                 Module::AudioPlay::PlayBackGroundMusic(kEndMusic);
                 timeline->Play(nullptr, nullptr, next, {});

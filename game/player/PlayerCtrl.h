@@ -27,18 +27,9 @@ class Weapon;
 
 class PlayerCtrl : public BattleSystem, public Module::ILocalSave {
 public:
-    static constexpr const char* PrefabPath = "Agent/Player/Player";
+    static constexpr const char* PrefabPath = "Agent/Player/Player.prefab";
     static constexpr const char* SuxingKey = "suxingAnimation";
     static constexpr const char* SuxingStory = "SuXing";
-
-    // What the end-of-run sequence asks of the scene around it; empty entries use the game's
-    // own services (tests set them to watch the order).
-    struct Hooks {
-        // Loads the end scene and calls back when loaded.
-        std::function<void(std::function<void()>)> loadEndScene;
-    };
-    static void SetHooks(Hooks hooks);
-    static const Hooks& hooks();
 
     // The entry component's flags and per-frame list, filled by the start-up (the entry sits
     // above the gameplay folders); empty entries read as off, and no per-frame list.

@@ -57,6 +57,7 @@ void Player::Init() {
     }
     playerBaseAtt = Module::AttributeHelper::GetAttributeByType(rows.front()->ID, *rows.front(), 0);
     bulletListener = BulletEntity::onBulletCountChanged().Subscribe([this](BulletEntity* b, int32_t count) { OnBulletChange(b, count); });
+    giftListener = GiftCtrl::OnStudyGift().Subscribe([this](Gift*) { RefeshAttribute(); });
 }
 
 void Player::ShowPlayer(EnterNodeType enterType) {
@@ -184,7 +185,8 @@ void Player::OnHurt(Module::ITarget* target, Module::Damage damage, int32_t type
     if (hp <= 0) {
         OnPlayerDeath(target, canExc);
     } else if (zhengtuo == 1) {
-        // The escape cut-scene against the grabbing monster arrives with the player's cut-scenes.
+        // A grab that does not kill: the escape from the grabbing monster.
+        if (auto* grabber = dynamic_cast<Monster*>(target)) GetoutMonster(grabber);
     }
     PlayHurtAudio();
 }

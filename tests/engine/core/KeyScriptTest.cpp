@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 
@@ -44,6 +45,23 @@ TEST(KeyScript, LargeFiniteTimesAreKept) {
     ASSERT_EQ(script->events().size(), 2u);
     EXPECT_EQ(script->events()[0].at, 0.0);
     EXPECT_EQ(script->events()[1].at, 1e300);
+}
+
+TEST(KeyScript, DeveloperCommandsGoToTheCommandHandlerInTimeOrder) {
+    std::string error;
+    auto script = KeyScript::Parse("2 gm item 20012 5 \n1 gm skip\n3 gm\n", &error);
+    EXPECT_FALSE(script) << "a command needs its text";
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    script = KeyScript::Parse("2 gm item 20012 5 \n1 gm skip\n", &error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> taken;
+    script->SetCommandHandler([&taken](const std::string& command) {
+        taken.push_back(command);
+        return true;
+    });
+    script->Poll(2);
+    EXPECT_EQ(taken, (std::vector<std::string>{"skip", "item 20012 5"}));
+    EXPECT_EQ(script->events()[0].action, KeyScript::Action::Command);
 }
 
 TEST(KeyScript, LoadRefusesAFolder) {
