@@ -205,22 +205,20 @@ float MaskAlpha() {
 
 TEST_F(PlayerRunTest, AFailureShowsOnlyTheFailureScreenWithoutBlackingFirst) {
     ASSERT_TRUE(Run(EnterNodeType::Restart));
-    engine::LogCapture log;
     procedure()->OnTaskResult(false);
     int frames = 0;
     ASSERT_TRUE(RunUntil([&] {
         ++frames;
-        return log.HasError("FailUI");
+        return Asked("FailUI");
     })) << "the result screen is asked for";
     EXPECT_LT(frames, 30) << "no second of cover first";
     EXPECT_TRUE(Hero()->gameObject()->activeSelf()) << "the level is not covered";
-    EXPECT_FALSE(log.HasError("SuccessUI"));
+    EXPECT_FALSE(Asked("SuccessUI"));
     EXPECT_NE(Ctrl()->endAction, nullptr) << "waiting for the screen's answer";
 }
 
 TEST_F(PlayerRunTest, AWinCoversTheLevelPlaysTheEndCutSceneAndShowsTheSuccessScreen) {
     ASSERT_TRUE(Run(EnterNodeType::Restart));
-    engine::LogCapture log;
     Win();
     ASSERT_TRUE(procedure()->isResult);
     Frames(15);
@@ -228,7 +226,7 @@ TEST_F(PlayerRunTest, AWinCoversTheLevelPlaysTheEndCutSceneAndShowsTheSuccessScr
     float darkest = 0;
     ASSERT_TRUE(RunUntil([&] {
         darkest = std::max(darkest, MaskAlpha());
-        return log.HasError("SuccessUI");
+        return Asked("SuccessUI");
     }));
     EXPECT_FALSE(Hero()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(darkest, 1) << "blacked before the screen";
@@ -239,12 +237,11 @@ TEST_F(PlayerRunTest, ANightmareWinLoadsTheEndSceneAndItsMusicBeforeTheSuccessSc
     ASSERT_TRUE(Run(EnterNodeType::Restart));
     procedure()->mission = Mission::Find(17003);
     ASSERT_EQ(procedure()->mission->difficulte(), GameDifficulte::Nightmare);
-    engine::LogCapture log;
     bool sceneFirst = false;
     bool musicFirst = false;
     Win();
     ASSERT_TRUE(RunUntil([&] {
-        if (log.HasError("SuccessUI")) return true;
+        if (Asked("SuccessUI")) return true;
         sceneFirst = sceneFirst || (Module::GameScene::Find("EndScene") && Module::GameScene::Find("EndScene")->isLoaded());
         const auto& music = Module::AudioPlay::musicQueue();
         musicFirst = musicFirst || (!music.empty() && music.back() == "BGM_aiji");

@@ -2,9 +2,11 @@
 // Real level runs of the first level with every system of the game: the player loaded by the
 // player battle system, its death and the revival offer's box.
 #include <functional>
+#include <string>
 
 #include "engine/ui/Button.h"
 #include "framework/ui/CommonPopup.h"
+#include "framework/ui/UIController.h"
 #include "game/level/BattleController.h"
 #include "game/level/LevelRunWorld.h"
 #include "game/player/Player.h"
@@ -39,6 +41,15 @@ public:
         return RunUntil([] { return Module::CommonPopup::isPopup; });
     }
     static void Press(size_t option) { Module::CommonPopup::Instance()->buttons[option].button->Press(); }
+    // True once the window has been asked for: on the stack or waiting to open.
+    static bool Asked(const std::string& win) {
+        const Module::UIController& ui = Module::UIController::Instance();
+        for (const auto& shown : ui.winList())
+            if (shown && shown->winName() == win) return true;
+        for (const auto& waiting : ui.readyOpenWindow())
+            if (waiting.ui && waiting.ui->winName() == win) return true;
+        return false;
+    }
 };
 
 }  // namespace Game::Testing

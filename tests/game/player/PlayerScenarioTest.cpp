@@ -75,12 +75,11 @@ TEST_F(PlayerScenarioTest, LoadPlaceShootGetHurtDieReviveWinAndTheResultScreen) 
     ASSERT_TRUE(RunUntil([p] { return !p->ContainStation(S::Death); })) << "revived";
     EXPECT_FLOAT_EQ(p->hp, p->maxHp);
 
-    engine::LogCapture log;
     BattleController& run = BattleController::Instance();
     run.SkipCurrNode();
     run.TryNextNode(PredicateType::Intaractive, {"104"});
     ASSERT_TRUE(procedure()->isResult);
-    ASSERT_TRUE(RunUntil([&log] { return log.HasError("SuccessUI"); })) << "the result screen is asked for";
+    ASSERT_TRUE(RunUntil([] { return Asked("SuccessUI"); })) << "the result screen is asked for";
     EXPECT_GE(ctrl->fireCount, 1);
     EXPECT_EQ(ctrl->deathCount, 1);
 }
