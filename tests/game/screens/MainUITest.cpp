@@ -18,6 +18,7 @@
 #include "game/level/BattleController.h"
 #include "game/level/Mission.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/shell/GamePlay.h"
 #include "game/screens/NewDifficulty.h"
 
 namespace Game {
@@ -56,12 +57,9 @@ class MainUIPanelTest : public MainUITest, public ::testing::WithParamInterface<
 
 // true: the opening story played in this process; false: the intro is recorded.
 TEST_P(MainUIPanelTest, ANewGameAfterTheIntroOrOnceTheStoryPlayedOpensTheLevelPanel) {
-    if (GetParam()) {
-        PlayerCtrl::entry().firstGame = [] { return false; };
-    } else {
-        Module::LocalFileMgr::SetInt(MainUI::IntroSeenKey, 1);
-    }
+    if (!GetParam()) Module::LocalFileMgr::SetInt(MainUI::IntroSeenKey, 1);
     ToMenu();
+    if (GetParam()) GamePlay::Instance()->firstGame = false;
     EXPECT_FALSE(Shown(std::string(Menu) + "levelPanel"));
     Tap(std::string(Menu) + "mainPanel/newgameBtn");
     EXPECT_TRUE(Shown(std::string(Menu) + "levelPanel"));
