@@ -118,10 +118,12 @@ int main(int argc, char** argv) {
         auto script = engine::KeyScript::Load(options->scriptFile, &error);
         if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
         auto source = std::make_shared<engine::KeyScript>(std::move(*script));
-        source->SetWidgetTapper([](const std::string& path) { return engine::UIDriver::Tap(path); });
+        source->SetWidgetDriver(engine::UIDriver::ScriptDriver());
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
-            if (e.action == engine::KeyScript::Action::TapWidget) {
-                std::printf("tap %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
+            using A = engine::KeyScript::Action;
+            if (e.action == A::TapWidget || e.action == A::PressWidget || e.action == A::ReleaseWidget || e.action == A::DragWidget) {
+                const char* verb = e.action == A::TapWidget ? "tap" : e.action == A::PressWidget ? "press" : e.action == A::ReleaseWidget ? "release" : "drag";
+                std::printf("%s %s at %.2f s\n", verb, e.widget.c_str(), engine::Time::realtimeSinceStartup());
                 return;
             }
             const char* action = e.action == engine::KeyScript::Action::Down ? "down"
