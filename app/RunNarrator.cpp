@@ -19,6 +19,9 @@
 #include "game/level/PlayerTimeline.h"
 #include "game/level/SceneCtrl.h"
 #include "game/level/TaskNode.h"
+#include "game/monsters/MonsterNarration.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -104,12 +107,33 @@ void RunNarrator::Enter() {
     }
     std::printf("run entered: mission %d, %s\n", m_missionId, Module::EnumToString(type).c_str());
     procedure->AppendCtrl(this);
-    m_steps = procedure->onStepEnded.Subscribe([](const std::string& tag) {
+    m_steps = procedure->onStepEnded.Subscribe([this](const std::string& tag) {
         std::printf("run: step %s ended\n", tag.c_str());
         if (tag == "loadScene" || tag == "unloadScene") PrintScenes();
         if (tag == Game::PropsCtrl::LoadTag) PrintProps();
+        if (tag == "BronPlayer") PrintPlayer();
     });
     m_drops = Game::DropBag::onDropped().Subscribe([](Game::DropBag* bag) { PrintDrop(bag); });
+    m_monsters = Game::MonsterNarration::onLine().Subscribe([](std::string_view line) {
+        std::printf("%.*s at %.2f s\n", static_cast<int>(line.size()), line.data(), Now());
+    });
+}
+
+void RunNarrator::PrintPlayer() {
+    const Game::PlayerCtrl* ctrl = Game::BattleController::GetCtrl<Game::PlayerCtrl>();
+    Game::Player* player = ctrl ? ctrl->player.Get() : nullptr;
+    if (!player) {
+        std::printf("run: no player placed\n");
+        return;
+    }
+    const engine::Vector3 at = player->transform()->position();
+    std::printf("run: the player placed at (%.2f, %.2f, %.2f), health %.0f\n", at.x, at.y, at.z, player->hp);
+    m_vitals = player->onRemoveStation.Subscribe([](Game::PlayerStation s) {
+        if (s == Game::PlayerStation::Death) std::printf("run: the player revived at %.2f s\n", Now());
+    });
+    m_death = player->onAddStation.Subscribe([](Game::PlayerStation s) {
+        if (s == Game::PlayerStation::Death) std::printf("run: the player died at %.2f s\n", Now());
+    });
 }
 
 void RunNarrator::Detach() {

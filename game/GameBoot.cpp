@@ -25,6 +25,7 @@
 #include "framework/ui/WidgetComponents.h"
 #include "game/GameComponents.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -65,6 +66,23 @@ engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {
         GamePlay* entry = GamePlay::Instance();
         return entry ? entry->renderData : nullptr;
     }});
+    PlayerCtrl::entry() = {
+        .firstGame = [] {
+            GamePlay* entry = GamePlay::Instance();
+            return entry && entry->firstGame;
+        },
+        .clearFirstGame = [] {
+            if (GamePlay* entry = GamePlay::Instance()) entry->firstGame = false;
+        },
+        .gmui = [] {
+            GamePlay* entry = GamePlay::Instance();
+            return entry && entry->GMUI;
+        },
+        .gameUpdate = []() -> Module::Delegate<>* {
+            GamePlay* entry = GamePlay::Instance();
+            return entry ? &entry->OnGameUpdate : nullptr;
+        },
+    };
     return engine::Assets::LoadSceneAsync(BootScene, engine::LoadSceneMode::Single);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// A material as an identity object: its shader's name and named float, colour and vector values
-// (what effects set and tests read). Held by std::shared_ptr; compared by address.
+// A material as an identity object: its shader's name, named float, colour, vector and texture
+// values and its switched-on keywords (what effects set and tests read). Held by std::shared_ptr; compared by address.
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
+#include "engine/core/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
@@ -30,6 +34,13 @@ public:
     bool HasProperty(const std::string& id) const {
         return floats_.count(id) || colors_.count(id) || vectors_.count(id);
     }
+    // Shader keywords switched on.
+    void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
+    // Named textures (null when never set).
+    void SetTexture(const std::string& id, std::shared_ptr<Texture> texture) { textures_[id] = std::move(texture); }
+    std::shared_ptr<Texture> GetTexture(const std::string& id) const { return Find(textures_, id).value_or(nullptr); }
     const std::map<std::string, float>& floats() const { return floats_; }
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, Vector4>& vectors() const { return vectors_; }
@@ -46,6 +57,8 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
     std::map<std::string, Vector4> vectors_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::set<std::string> keywords_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // "HorizontalLayoutGroup", "Camera". Colours and rectangles are number arrays ([r, g, b(, a)],
 // [x, y, width, height]); a sprite is {"atlas": "Altas/Common.spriteatlas", "sprite": "name"}
 // and a font its address below "Assets/Bundles/" ("Font/Roboto.font").
+#include <memory>
+
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 
@@ -18,5 +20,11 @@ void RegisterUIComponents();
 
 // A colour field's value: [r, g, b] or [r, g, b, a]; false (unchanged) otherwise.
 bool ReadColor(const Json& v, Color& out);
+
+class FieldContext;
+class Sprite;
+// A sprite field's value: {"atlas": ..., "sprite": ...}, or null (cleared); a missing sprite is
+// reported through the context and reads as none.
+bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out);
 
 }  // namespace engine

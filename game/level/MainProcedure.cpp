@@ -11,6 +11,8 @@
 #include "game/level/TimelineCtrl.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/BulletCtrl.h"
+#include "game/player/GiftCtrl.h"
+#include "game/player/PlayerCtrl.h"
 #include "game/progression/LimitRewardCtrl.h"
 
 namespace Game {
@@ -23,8 +25,8 @@ const std::array<MainProcedure::SystemSlot, MainProcedure::SystemCount>& MainPro
         {"BagPackCtrl", [] { return std::make_unique<BagPackCtrl>(); }},
         {"DropCtrl", [] { return std::make_unique<DropCtrl>(); }},
         {"BulletCtrl", [] { return std::make_unique<BulletCtrl>(); }},
-        {"PlayerCtrl", nullptr},
-        {"GiftCtrl", nullptr},
+        {"PlayerCtrl", [] { return std::make_unique<PlayerCtrl>(); }},
+        {"GiftCtrl", [] { return std::make_unique<GiftCtrl>(); }},
         {"PropsCtrl", [] { return std::make_unique<PropsCtrl>(); }},
         {"ProgressCtrl", [] { return std::make_unique<ProgressCtrl>(); }},
         {"TimelineCtrl", [] { return std::make_unique<TimelineCtrl>(); }},

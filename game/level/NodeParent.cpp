@@ -3,8 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/player/PlayerCreator.h"
 
 namespace Game {
+
+PlayerCreator* NodeParent::playerCreator() const { return GetComponentInChildren<PlayerCreator>(true); }
 
 void NodeParent::Register() { engine::ComponentRegistry::Register<NodeParent>("NodeParent").Field("prefab", &NodeParent::prefab); }
 

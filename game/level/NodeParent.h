@@ -10,6 +10,7 @@
 
 namespace Game {
 
+class PlayerCreator;
 class TaskNode;
 
 class NodeParent : public engine::Behaviour {
@@ -25,8 +26,8 @@ public:
     TaskNode* node = nullptr;  // the stage's task node (set when the run creates the root)
     std::string prefab;        // the address the root was made from
 
-    // The player spawner below this root; null until the player spawner exists in this build.
-    engine::Transform* playerCreator() const { return nullptr; }
+    // The player spawner below this root (inactive ones included); null when the stage has none.
+    PlayerCreator* playerCreator() const;
 
     // Level editor: the scene object "CreatPoint", looked up on first use and again once gone.
     static engine::SceneObject* lastEditorObj();

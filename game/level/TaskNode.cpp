@@ -1,6 +1,9 @@
 #include "game/level/TaskNode.h"
 
+#include "framework/core/GameDebug.h"
 #include "game/level/GraphFields.h"
+#include "game/level/NodeParent.h"
+#include "game/player/PlayerCreator.h"
 
 namespace Game {
 
@@ -21,9 +24,14 @@ NodeBase* TaskNode::TryGetNextNode(PredicateType type, const std::vector<std::st
 }
 
 engine::Transform* TaskNode::GetPlayerFlashPoint(int32_t index) const {
-    // The spawn points are the player spawner's; no stage has one in this build.
-    (void)index;
-    return nullptr;
+    // The teleport points are the stage's player spawner's.
+    const NodeParent* root = nodeParent.Get();
+    const PlayerCreator* creator = root ? root->playerCreator() : nullptr;
+    if (!creator || index < 0 || static_cast<size_t>(index) >= creator->flashPoints.size()) {
+        Module::GameDebug::LogErrorFormat("TaskNode: node {0} has no flash point {1}", id, index);
+        return nullptr;
+    }
+    return creator->flashPoints[static_cast<size_t>(index)].Get();
 }
 
 std::string TaskNode::GetWriteDate() { return Module::EnumToString(station); }

@@ -38,6 +38,11 @@ public:
     // The electric paralysis, then the turn to fight.
     void Paralysis(float time) override;
     void Fire(float interval, Module::Damage damage) override;
+    // Kills when the row's assKill is 1 or the damage reaches the health; counted by the daily
+    // task "AssDailyTask".
+    bool Ass(Module::Damage damage) override;
+    void AssEnd(Module::Damage damage, int32_t kind) override;
+    void ExcEnd(Module::Damage damage) override;
     // The death in its steps; false unless the monster was Normal.
     bool OnDead(Module::ITarget* attacker, DeadType deadType, Module::Damage damage) override;
     // Also hides every part object sharing the limb's model piece.
@@ -74,6 +79,13 @@ protected:
 
 private:
     void Perceive();
+    // The first head part (logged when there is none).
+    MonsterPart* HeadForKill() const;
+    // The death animation's end: the bag, then Dead (only while still PreDead).
+    void DeathPlayEnded();
+    void SetAlpha(float value);
+
+    engine::RoutineHandle rongjieRoutine;
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/level/EventKey.h"
 #include "game/monsters/MonsterCreator.h"
 #include "game/monsters/MonsterCtrl.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/monsters/ParalysisCtrl.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSensorPoint.h"
@@ -121,6 +122,7 @@ void Monster::Born() {
     initStation(Module::InitStation::Normal);
     TransformBody(true);
     ResetValue(ResetFlag::Hp | ResetFlag::Position);
+    MonsterNarration::Line("monster {0}: born", logName());
 }
 
 bool Monster::CanTransform(bool ignoreUnactive) const {

@@ -275,8 +275,11 @@ public:
     float GetAudioVolume(const Module::AgentAudio& tar) const override;
     bool GetAudioActive(const Module::AgentAudio* tar) const override;
     int32_t GetMaxBuffLayer(Module::Buff&) override { return 1; }
-    float GetBuffTotalTime(Module::Buff&) override { return 0; }
-    std::vector<float> GetBuffInterval(Module::Buff&) override { return {}; }
+    // The electric paralysis: the "Paralysis" row's time x the row's paralysisTime x the pulse's
+    // factor; burning 5 s; other buffs 0.
+    float GetBuffTotalTime(Module::Buff& buff) override;
+    // Every monster buff ticks every 0.1 s.
+    std::vector<float> GetBuffInterval(Module::Buff& buff) override;
     void OnAddBuff(Module::Buff&) override {}
     void OnRemoveBuff(Module::Buff&) override {}
     void OnSkillLoad(Module::Skill&) override {}
@@ -299,6 +302,8 @@ protected:
     // Layer changes of the whole model: dead to MaskLayer.deadMonster, else back to "Monster"
     // (or "PlayerBlock" for objects tagged "PLayerBlock").
     void SetLayer(bool dead);
+    // Stops the running timed wait.
+    void StopWait() { StopTimer(waitClock); }
 
     void Start() override;
     void Update() override;

@@ -293,7 +293,7 @@ void Monster::ResetToBorn(bool addTired, std::function<void()> callback) {
 void Monster::ResetToBorn() {
     using I = Module::InitStation;
     if (_initStation != I::Normal && _initStation != I::PreDead && _initStation != I::Dead) return;
-    _initStation = I::Normal;
+    initStation(I::Normal);
     SetLayer(false);
     ResetValue(ResetFlag::Hp | ResetFlag::Position);
     if (_currentLevel) {

@@ -6,9 +6,12 @@
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/EnumNames.h"
+#include "game/level/ProgressCtrl.h"
 #include "game/monsters/BTTasks.h"
 #include "game/monsters/IdleStyle.h"
+#include "game/monsters/MonsterCreator.h"
 #include "game/monsters/MonsterKinds.h"
+#include "game/monsters/MonsterPart.h"
 #include "game/monsters/MonsterSensorPoint.h"
 
 namespace Game {
@@ -82,6 +85,89 @@ bool ReadLevel(const Json& v, const FieldContext& c, MonsterLeveEditor& out) {
     return true;
 }
 
+// A list of level records.
+bool ReadLevels(const Json& v, const FieldContext& c, std::vector<MonsterLeveEditor>& out) {
+    if (!v.is_array()) return false;
+    std::vector<MonsterLeveEditor> levels(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!ReadLevel(v[i], c, levels[i])) return false;
+    out = std::move(levels);
+    return true;
+}
+
+std::vector<std::string> Texts(const Json& object, const char* key) {
+    std::vector<std::string> out;
+    if (auto it = object.find(key); it != object.end() && it->is_array())
+        for (const auto& e : *it)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+// The level-event senders of a spawner (the prop spawners' form).
+bool ReadSenders(MonsterCreator& creator, const Json& v, const FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<EventSenderEditor> records;
+    for (const auto& e : v) {
+        EventSenderEditor record;
+        const Json& condition = e.value("eventConditionEditor", Json::object());
+        if (auto it = condition.find("sendEventCondition"); it != condition.end()) {
+            const auto value = EnumValue<SendEventCondition>(*it);
+            if (!value) {
+                c.Error("unknown send condition");
+                return false;
+            }
+            record.eventConditionEditor.sendEventCondition = *value;
+        }
+        record.eventConditionEditor.args = Texts(condition, "args");
+        for (const auto& event : e.value("sendEventID", Json::array()))
+            record.sendEventID.push_back({event.value("sendEventID", 0), event.value("eventArgs", std::string())});
+        records.push_back(std::move(record));
+    }
+    creator.eventSenders = std::move(records);
+    return true;
+}
+
+// The level-event receivers of a spawner (the prop spawners' form).
+bool ReadReceivers(MonsterCreator& creator, const Json& v, const FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<EventReciverEditor> records;
+    for (const auto& e : v) {
+        EventReciverEditor record;
+        record.eventID = e.value("eventID", 0);
+        record.count = e.value("count", 1);
+        for (const auto& response : e.value("responseModels", Json::array())) {
+            ReceiveLogical logical;
+            logical.save = response.value("save", true);
+            if (auto it = response.find("responseID"); it != response.end()) {
+                const auto value = EnumValue<RunLogicalName>(*it);
+                if (!value) {
+                    c.Error("unknown response command");
+                    return false;
+                }
+                logical.responseID = *value;
+            }
+            logical.args = Texts(response, "args");
+            record.responseModels.push_back(std::move(logical));
+        }
+        records.push_back(std::move(record));
+    }
+    creator.eventRecivers = std::move(records);
+    return true;
+}
+
+template <class T>
+void PartFields(const char* name) {
+    engine::ComponentRegistry::Register<T>(name)
+        .Field("monster", &MonsterPart::monster)
+        .Field("skinMesh", &MonsterPart::skinMesh)
+        .Field("bloodParent", &MonsterPart::bloodParent)
+        .Setter("partDir", [](T& p, const Json& v, const FieldContext&) {
+            const auto dir = EnumValue<MonsterDir>(v);
+            if (dir) p.partDir = *dir;
+            return dir.has_value();
+        });
+}
+
 // The fields every monster kind shares.
 template <class T>
 void MonsterFields(engine::ComponentType<T>& type) {
@@ -102,14 +188,7 @@ void MonsterFields(engine::ComponentType<T>& type) {
         .Field("rongjieWaitSecond", &Monster::rongjieWaitSecond)
         .Field("notNav", &Monster::notNav)
         .Setter("idleRange", [](T& m, const Json& v, const FieldContext&) { return ReadPair(v, m.idleRange); })
-        .Setter("defaultLevel", [](T& m, const Json& v, const FieldContext& c) {
-            if (!v.is_array()) return false;
-            std::vector<MonsterLeveEditor> levels(v.size());
-            for (size_t i = 0; i < v.size(); ++i)
-                if (!ReadLevel(v[i], c, levels[i])) return false;
-            m.defaultLevel = std::move(levels);
-            return true;
-        })
+        .Setter("defaultLevel", [](T& m, const Json& v, const FieldContext& c) { return ReadLevels(v, c, m.defaultLevel); })
         .Setter("animationKey", [](T& m, const Json& v, const FieldContext&) {
             if (!v.is_array()) return false;
             std::vector<Module::AnimationKeyValue> keys;
@@ -138,7 +217,9 @@ void AttackFields(engine::ComponentType<T>& type) {
     MonsterFields(type);
     type.Field("missPlayerDelayTime", &AttackMonster::missPlayerDelayTime)
         .Field("excPoint", &AttackMonster::excPoint)
-        .Field("breakPart", &AttackMonster::breakPart);
+        .Field("breakPart", &AttackMonster::breakPart)
+        .Field("skinRender", &AttackMonster::skinRender)
+        .Field("monsterParts", &AttackMonster::monsterParts);
 }
 
 template <class T>
@@ -185,6 +266,45 @@ void RegisterMonsterComponents() {
         .Field("autoRandomIdle", &IdleStyle::autoRandomIdle)
         .Setter("range", [](IdleStyle& s, const Json& v, const FieldContext&) { return ReadPair(v, s.range); });
     engine::ComponentRegistry::Register<MonsterSensorPoint>("MonsterSensorPoint").Field("monster", &MonsterSensorPoint::monster);
+    PartFields<HeadPart>("HeadPart");
+    PartFields<BodyPart>("BodyPart");
+    PartFields<ArmPart>("ArmPart");
+    PartFields<LegPart>("LegPart");
+    engine::ComponentRegistry::Register<MonsterCreator>("MonsterCreator")
+        .Field("id", &MonsterCreator::id)
+        .Field("loadNodeID", &MonsterCreator::loadNodeID)
+        .Field("unloadNodeID", &MonsterCreator::unloadNodeID)
+        .Setter("modeName",
+                [](MonsterCreator& m, const Json& v, const FieldContext&) {
+                    const auto name = EnumValue<MonsterModelName>(v);
+                    if (name) m.modeName = *name;
+                    return name.has_value();
+                })
+        .Field("loadHide", &MonsterCreator::loadHide)
+        .Field("notNav", &MonsterCreator::notNav)
+        .Field("dropId", &MonsterCreator::dropId)
+        .Field("matchInfo", &MonsterCreator::matchInfo)
+        .Field("save", &MonsterCreator::save)
+        .Field("_mark", &MonsterCreator::_mark)
+        .Setter("levelEditor", [](MonsterCreator& m, const Json& v, const FieldContext& c) { return ReadLevels(v, c, m.levelEditor); })
+        .Setter("eventSenders", ReadSenders)
+        .Setter("eventRecivers", ReadReceivers)
+        .Setter("progress",
+                [](MonsterCreator& m, const Json& v, const FieldContext&) {
+                    if (!v.is_object()) return false;
+                    m.progress.index = v.value("index", -1);
+                    return true;
+                })
+        .Setter("extuil", [](MonsterCreator& m, const Json& v, const FieldContext&) {
+            if (!v.is_object()) return false;
+            m.extuil.progress.index = v.value("progress", -1);
+            m.extuil.mapType = static_cast<MapType>(v.value("mapType", 0));
+            m.extuil.mapId = v.value("mapId", std::string());
+            return true;
+        });
+    engine::ComponentRegistry::Register<MonsterParent>("MonsterParent")
+        .Setter("idPool", [](MonsterParent& p, const Json& v, const FieldContext&) { return ReadPair(v, p.idPool); });
+    ProgressCtrl::SetMonsterSpawners(&MonsterCreator::ProgressSpawners);
     RegisterMonsterTasks();
 }
 

@@ -2,12 +2,15 @@
 // A hurtable body part of a monster: a hit box on a bone of the monster's model. Every hit of a
 // weapon, trap or thrown object lands on a part; the part gathers the hit's paralysis points and
 // hands the health damage to its monster. The four kinds name the part's type.
+#include <array>
 #include <span>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/actor/ITarget.h"
+#include "framework/core/EnumNames.h"
 #include "game/monsters/IHurtObject.h"
 #include "game/monsters/Monster.h"
 
@@ -17,6 +20,16 @@ namespace Game {
 enum class MonsterPartType : int32_t { Head = 0, Body = 1, Arm = 2, Leg = 3 };
 // The side of an arm or leg: Mid 0, Left 1, Right 2.
 enum class MonsterDir : int32_t { Mid = 0, Left = 1, Right = 2 };
+
+constexpr auto EnumMembers(MonsterPartType) {
+    using M = Module::EnumMember<MonsterPartType>;
+    return std::array{M{MonsterPartType::Head, "Head"}, M{MonsterPartType::Body, "Body"}, M{MonsterPartType::Arm, "Arm"},
+                      M{MonsterPartType::Leg, "Leg"}};
+}
+constexpr auto EnumMembers(MonsterDir) {
+    using M = Module::EnumMember<MonsterDir>;
+    return std::array{M{MonsterDir::Mid, "Mid"}, M{MonsterDir::Left, "Left"}, M{MonsterDir::Right, "Right"}};
+}
 
 class MonsterPart : public engine::Behaviour, public IHurtObject, public Module::ITarget {
 public:

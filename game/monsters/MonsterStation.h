@@ -1,7 +1,10 @@
 #pragma once
 // The monster's flag set and its small enumerations: fight state, move style, kind of monster
 // and the parts of a reset.
+#include <array>
 #include <cstdint>
+
+#include "framework/core/EnumNames.h"
 
 namespace Game {
 
@@ -31,6 +34,10 @@ constexpr MonsterStation operator~(MonsterStation a) { return static_cast<Monste
 
 // Normal 0, Alert 1, Fight 2.
 enum class FightState : int32_t { Normal = 0, Alert = 1, Fight = 2 };
+constexpr auto EnumMembers(FightState) {
+    using M = Module::EnumMember<FightState>;
+    return std::array{M{FightState::Normal, "Normal"}, M{FightState::Alert, "Alert"}, M{FightState::Fight, "Fight"}};
+}
 // None 0, Walk 1, Run 2 (the animator's "moveStyle" takes the number).
 enum class MoveStyle : int32_t { None = 0, Walk = 1, Run = 2 };
 // Picks the avoidance-priority range.

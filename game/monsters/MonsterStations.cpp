@@ -5,6 +5,7 @@
 #include "framework/actor/SkillCtrl.h"
 #include "game/monsters/IdleStyle.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterNarration.h"
 #include "game/player/Player.h"
 
 namespace Game {
@@ -57,6 +58,7 @@ bool Monster::SwitchFightState(FightState state) {
         if (state == FightState::Normal && anim) anim->SetFloat("fightState", 0, 0.2f);
     }
     Changed("切换战斗状态{0}", static_cast<int32_t>(state));
+    MonsterNarration::Line("monster {0}: fight state {1}", logName(), Module::EnumToString(state));
     return true;
 }
 

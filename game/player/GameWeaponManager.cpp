@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/events/EventCenter.h"
+#include "game/level/BattleController.h"
 #include "game/level/EventKey.h"
+#include "game/player/Player.h"
 #include "game/player/BulletEntity.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponArgs.h"
@@ -24,6 +26,13 @@ bool IsKind(const Weapon* w, Module::WeaponType type) { return w && w->weaponTyp
 void MarkBottleNew(Weapon* w) {
     if (IsKind(w, Module::WeaponType::FireBottle) && w->entity && !w->entity->isGet())
         w->entity->collectionStation = CollectionStation::NewGet;
+}
+
+// The gloves' first pick-up in a main-mode run plays their story cut-scene.
+void PlayGlovesStory() {
+    const BattleProcedure* procedure = BattleController::HasInstance() ? BattleController::Instance().ctrlProcedure() : nullptr;
+    if (!procedure || procedure->mode() != GameMode::Main) return;
+    if (Player* player = Player::player()) player->PlayStoryTimeline(GameWeaponManager::GlovesStory, nullptr);
 }
 
 }  // namespace
@@ -75,6 +84,7 @@ Weapon* GameWeaponManager::OnGetWeapon(int32_t id) {
     }
     ownWeapon.emplace_back(w);
     if (IsKind(w, Module::WeaponType::MeleeWeapon)) {
+        PlayGlovesStory();
         meleeWeapon = engine::Ref<Weapon>(w);
         return nullptr;
     }

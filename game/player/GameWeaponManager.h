@@ -24,6 +24,9 @@ struct WeaponSlot {
 
 class GameWeaponManager : public engine::Behaviour {
 public:
+    // The story cut-scene of the gloves' first pick-up in a main-mode run.
+    static constexpr const char* GlovesStory = "ShouTao";
+
     // ---- set on the model ----
     std::vector<engine::Ref<Weapon>> weaponList;  // every weapon object, in model order
     std::vector<WeaponSlot> weaponSolts;           // in slot order

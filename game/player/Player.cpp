@@ -10,6 +10,7 @@
 #include "framework/time/Async.h"
 #include "framework/ui/InteractionSource.h"
 #include "game/player/GameCameraCtrl.h"
+#include "game/player/PlayerCtrl.h"
 
 namespace Game {
 namespace {
@@ -34,7 +35,11 @@ Player::Player() { fireDamage = Module::Damage::GetPlayerDamage({Module::DamageI
 
 Player::~Player() = default;
 
-Player* Player::player() { return Current().Get(); }
+Player* Player::player() {
+    if (Player* stored = Current().Get()) return stored;
+    const PlayerCtrl* system = PlayerCtrl::Current();
+    return system ? system->player.Get() : nullptr;
+}
 
 const PlayerArgConfig& Player::args() const {
     static const PlayerArgConfig defaults;

@@ -43,9 +43,14 @@
 #include "framework/data/ILocalSave.h"
 #include "framework/time/Clock.h"
 #include "game/level/EnterNodeType.h"
+#include "game/level/TimeLineType.h"
 #include "game/monsters/IHurtObject.h"
 #include "game/player/PlayerArgConfig.h"
 #include "game/player/PlayerStation.h"
+
+namespace Module {
+class TimelineController;
+}
 
 namespace Game {
 
@@ -82,7 +87,8 @@ public:
     Player();
     ~Player() override;
 
-    // The current player: the stored one while its object lives; none otherwise.
+    // The current player: the stored one while its object lives, else the running player battle
+    // system's; none otherwise.
     static Player* player();
 
     // ---- designer fields ----
@@ -231,8 +237,19 @@ public:
     void AddFireBuff(Module::Damage damage);
     // Start of death.
     void OnPlayerDeath(Module::ITarget* target, bool canExc);
-    // The revival wait; the revival is not built yet, so the player stays dead.
-    void WaitAlive() {}
+    // The revival wait (a real-time routine owned by the player's object): black, the run told
+    // and paused under "PlayerDeath", the player at the node's spawn point, the offer open until
+    // answered, then Resurgence.
+    void WaitAlive();
+    // End of the death pause: revived (saved, music, Death removed, weapon drawn, the spawn point's
+    // Dead events) or given up (the task fails).
+    void Resurgence();
+    // The revival offer's first box (stays open after a press) and second box.
+    void OpenRelifePop();
+    void OpenSecPop();
+    // The reward bag behind the revival offer plays; its answer arrives through the callback.
+    // Unset: the commerce manager's bag of common value 33006.
+    static std::function<void(std::function<void(bool success)>)>& reliveOffer();
     // Writes the save entry.
     void Save();
     // Restores the fields of a save text.
@@ -258,6 +275,23 @@ public:
 
     // The tuning, or a shared default one.
     const PlayerArgConfig& args() const;
+
+    // ---- cut-scenes with monsters ----
+    // Stealth kill from the prompt; ignored while a cut-scene is requested or without a melee
+    // weapon in the rig.
+    void AssMonster(Monster* monster);
+    // Execution with a prepared damage.
+    void ExcuteMonster(Weapon* w, Monster* monster, Module::Damage d);
+    // Escape from a monster's grab.
+    void GetoutMonster(Monster* monster);
+    // The monster's kill of the player (inTimeline already set); without one, the plain death.
+    void PlayerDeathTimeline(Monster* monster);
+    // Start and end of a glove skill attack.
+    void StartMeleeGift();
+    void EndMeleeGift();
+    // The gloves' button.
+    void MeleeAttackBtnDown();
+    void MeleeAttackBtnUp();
 
     // ---- weapons: the HUD's presses, switching, ammunition ----
     void AttackBtnDown();
@@ -308,8 +342,13 @@ private:
     void FireTick();
     // Death step 8.
     void DeathAnimation();
-    // The kill cut-scene of a monster; without a cut-scene system it plays the death animation.
-    void PlayerDeathTimeline(Monster* monster);
+    // Placement, the common start of the monster cut-scenes (S the state, K the kind).
+    void PlaceTimeline(Module::TimelineController* timeline, Monster* monster, Station s, TimeLineType k, bool recrouch,
+                       std::function<void()> onEnd);
+    // Back from a monster cut-scene: controller on, the end event, the body hidden.
+    void EndMonsterTimeline(Monster* monster, TimeLineType k);
+    Module::Subscription giftListener;
+    bool m_wasSquat = false;
     // Turns the head's local rotation back to rest over 0.2 s of unscaled time.
     void TurnHeadToRest();
     // The level's "TimeLine" command plays through the current player (PlayerTimelines.cpp).

@@ -4,9 +4,15 @@
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIComponents.h"
 #include "framework/core/EnumNames.h"
+#include "game/player/AssExcuteBtnNode.h"
 #include "game/player/CameraCtrl.h"
 #include "game/player/GameCameraCtrl.h"
+#include "game/player/HpDownEffect.h"
+#include "game/player/PartDataItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCreator.h"
 #include "game/player/PlayerSensorPoint.h"
@@ -85,6 +91,19 @@ bool ReadReceivers(const Json& v, std::vector<EventReciverEditor>& out) {
     return true;
 }
 
+// A list of sprites, each {"atlas": ..., "sprite": ...}.
+bool ReadSprites(const Json& v, const engine::FieldContext& c, std::vector<std::shared_ptr<engine::Sprite>>& out) {
+    if (!v.is_array()) return false;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (const Json& item : v) {
+        std::shared_ptr<engine::Sprite> sprite;
+        if (!engine::ReadSprite(item, c, sprite)) return false;
+        sprites.push_back(std::move(sprite));
+    }
+    out = std::move(sprites);
+    return true;
+}
+
 }  // namespace
 
 void RegisterPlayerComponents() {
@@ -122,6 +141,20 @@ void RegisterPlayerComponents() {
         .Field("pCameraTrans", &GameCameraCtrl::pCameraTrans)
         .Field("fallValue", &GameCameraCtrl::fallValue)
         .Field("smoothTime", &GameCameraCtrl::smoothTime);
+    ComponentRegistry::Register<AssExcuteBtn>("AssExcuteBtn")
+        .Field("isAssBtn", &AssExcuteBtn::isAssBtn)
+        .Field("btnBase", &AssExcuteBtn::btnBase)
+        .Field("point", &AssExcuteBtn::point)
+        .Setter("icons", [](AssExcuteBtn& b, const Json& v, const engine::FieldContext& c) { return ReadSprites(v, c, b.icons); });
+    ComponentRegistry::Register<AssExcuteBtnNode>("AssExcuteBtnNode").Field("assetPath", &AssExcuteBtnNode::assetPath);
+    ComponentRegistry::Register<HpDownEffect>("HpDownEffect")
+        .Field("effectImage", &HpDownEffect::effectImage)
+        .Field("effectTime", &HpDownEffect::effectTime)
+        .Field("toSize", &HpDownEffect::toSize)
+        .Setter("toColor", [](HpDownEffect& e, const Json& v, const engine::FieldContext&) { return engine::ReadColor(v, e.toColor); });
+    ComponentRegistry::Register<PartDataItem>("PartDataItem")
+        .Field("attName", &PartDataItem::attName)
+        .Field("upgradeData", &PartDataItem::upgradeData);
 }
 
 }  // namespace Game

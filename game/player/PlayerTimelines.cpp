@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/ExtendUtil.h"
+#include "framework/core/GameDebug.h"
 #include "framework/events/EventCenter.h"
 #include "game/level/BattleController.h"
 #include "game/level/CommonTools.h"
@@ -70,12 +71,19 @@ void Player::RunLogical(const std::string& logical, Module::ITarget* sender, int
     } else if (logical == "Flash") {
         const BattleProcedure* procedure = BattleController::HasInstance() ? BattleController::Instance().ctrlProcedure() : nullptr;
         const TaskNode* node = procedure ? procedure->currentNode : nullptr;
+        // A number outside the spawn point's list is logged by the node.
         const engine::Transform* point = node ? node->GetPlayerFlashPoint(Module::ExtendUtil::ToInt(args.front())) : nullptr;
+        if (!node) Module::GameDebug::LogError("Player: no node to take the flash point " + args.front() + " from");
         if (point) Teleport(*this, *point);
     }
 }
 
 void Player::PlayStoryTimeline(const std::string& key, std::function<void()> callback) {
+    // Another cut-scene holds the player: this one cannot play now, and that one keeps the flag.
+    if (inTimeline) {
+        if (callback) callback();
+        return;
+    }
     inTimeline = true;
     TimelineCtrl* system = BattleController::GetCtrl<TimelineCtrl>();
     Module::TimelineController* story = system ? system->GetStoryTimeline(key) : nullptr;

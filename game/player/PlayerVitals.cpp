@@ -57,6 +57,7 @@ void Player::Init() {
     }
     playerBaseAtt = Module::AttributeHelper::GetAttributeByType(rows.front()->ID, *rows.front(), 0);
     bulletListener = BulletEntity::onBulletCountChanged().Subscribe([this](BulletEntity* b, int32_t count) { OnBulletChange(b, count); });
+    giftListener = GiftCtrl::OnStudyGift().Subscribe([this](Gift*) { RefeshAttribute(); });
 }
 
 void Player::ShowPlayer(EnterNodeType enterType) {

@@ -28,6 +28,7 @@
 #include "game/player/BulletCtrl.h"
 #include "game/player/BulletEntity.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/GiftCtrl.h"
 #include "game/player/Player.h"
 #include "game/player/SkinEntity.h"
 #include "game/player/WeaponEntity.h"
@@ -285,13 +286,13 @@ engine::Vector2 Weapon::RandomInCircle() {
     }
 }
 
-IHurtObject* Weapon::CastShot(engine::Vector2 offset, engine::RaycastHit& hit) {
+IHurtObject* Weapon::CastShot(engine::Vector2 offset, engine::RaycastHit& hit, float distance) {
     engine::Camera* camera = _player ? _player->evCamera() : nullptr;
     if (!camera) return nullptr;
     engine::Physics::SyncTransforms();
     const engine::Vector2 centre = FireRayPos();
     const engine::Ray ray = camera->ScreenPointToRay({centre.x + offset.x, centre.y + offset.y, 0});
-    if (!engine::Physics::Raycast(ray, hit, ShotDistance, static_cast<uint32_t>(MaskLayer::PlayerShot()))) return nullptr;
+    if (!engine::Physics::Raycast(ray, hit, distance, static_cast<uint32_t>(MaskLayer::PlayerShot()))) return nullptr;
     return hit.transform ? hit.transform->gameObject()->GetComponent<IHurtObject>() : nullptr;
 }
 
@@ -310,6 +311,8 @@ void Weapon::HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit, flo
         Module::EventCenter::Dispatch(EventKey::HitMonster, survives, part);
     }
     hurtObject->OnHurt(_player, damage);
+    // The buff talents hear every hit the player deals.
+    if (GiftCtrl* gifts = GiftCtrl::Current()) gifts->OnPlayerAttack(hurtObject, damage);
     HitSomething(hurtObject, hit, weaponType);
 }
 

@@ -152,8 +152,9 @@ protected:
     // object, or null on a miss or a hit on nothing hurtable.
     IHurtObject* ShotRay(engine::Vector2 offset, float hpDivisor = 1);
     // The ray alone: the hurt object it lands on (hit filled), or null.
-    IHurtObject* CastShot(engine::Vector2 offset, engine::RaycastHit& hit);
-    // The damage (health divided by hpDivisor), "HitMonster", hurt and impact steps.
+    IHurtObject* CastShot(engine::Vector2 offset, engine::RaycastHit& hit, float distance = ShotDistance);
+    // The damage (health divided by hpDivisor), "HitMonster", hurt, the buff talents' hit feed
+    // (GiftCtrl::OnPlayerAttack) and impact steps.
     void HurtHit(IHurtObject* hurtObject, const engine::RaycastHit& hit, float hpDivisor = 1);
     // The muzzle effect under firePoint.
     void PlayFireEffect();

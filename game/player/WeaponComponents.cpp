@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/assets/AssetField.h"
+#include "engine/animation/StateMachineBehaviourRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/core/EnumNames.h"
 #include "game/player/FireBottleThrow.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/GiftCtrl.h"
 #include "game/player/ShellCase.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponAnimEvent.h"
@@ -20,6 +22,7 @@
 #include "game/player/WeaponManager.h"
 #include "game/player/WeaponRifle.h"
 #include "game/player/WeaponShotgun.h"
+#include "game/player/WeaponStateHooks.h"
 
 namespace Game {
 namespace {
@@ -64,13 +67,33 @@ bool ReadSlots(GameWeaponManager& rig, const Json& v) {
     return true;
 }
 
+// The gloves' effect groups: [{"giftName": kind name or id, "playShow": bool, "effects": [refs]}].
+bool ReadSkillEffects(WeaponGloves& gloves, const Json& v, const engine::FieldContext& c) {
+    if (!v.is_array()) return false;
+    std::vector<GloveSkillEffect> groups;
+    for (const Json& item : v) {
+        if (!item.is_object()) return false;
+        GloveSkillEffect group;
+        if (item.contains("giftName") && !ReadEnum(item["giftName"], group.giftName)) return false;
+        if (item.contains("playShow") && !engine::FieldReader<bool>::Read(item["playShow"], c, group.playShow)) return false;
+        if (item.contains("effects") && !engine::FieldReader<std::vector<engine::Ref<engine::SceneObject>>>::Read(item["effects"], c, group.effects))
+            return false;
+        groups.push_back(std::move(group));
+    }
+    gloves.skillEffects = std::move(groups);
+    return true;
+}
+
 }  // namespace
 
 void RegisterWeaponComponents() {
     using engine::ComponentRegistry;
     WeaponFields(ComponentRegistry::Register<Weapon>("Weapon"));
     WeaponFields(ComponentRegistry::Register<WeaponEmpty>("WeaponEmpty"));
-    WeaponFields(ComponentRegistry::Register<WeaponGloves>("WeaponGloves"));
+    WeaponFields(ComponentRegistry::Register<WeaponGloves>("WeaponGloves"))
+        .Setter("skillEffects", [](WeaponGloves& g, const Json& v, const engine::FieldContext& c) { return ReadSkillEffects(g, v, c); })
+        .Field("modelEmission", &WeaponGloves::modelEmission);
+    ComponentRegistry::Register<GloveModelEmission>("GloveModelEmission");
     WeaponFields(ComponentRegistry::Register<WeaponRifle>("WeaponRifle"));
     WeaponFields(ComponentRegistry::Register<WeaponHandgun>("WeaponHandgun"))
         .Field("modelAnimtor", &WeaponHandgun::modelAnimtor)
@@ -103,7 +126,10 @@ void RegisterWeaponComponents() {
         .Setter("weaponSolts", [](GameWeaponManager& g, const Json& v, const engine::FieldContext&) { return ReadSlots(g, v); })
         .Field("defualtWeapon", &GameWeaponManager::defualtWeapon);
     ComponentRegistry::Register<WeaponAnimEvent>("WeaponAnimEvent").Field("weapon", &WeaponAnimEvent::weapon);
+    engine::StateMachineBehaviourRegistry::Register<WeaponReloadExit>("WeaponReloadExit");
+    engine::StateMachineBehaviourRegistry::Register<WeaponReloadAnimStateExit>("WeaponReloadAnimStateExit");
     WeaponManager::RegisterKinds();
+    GiftCtrl::RegisterKinds();
 }
 
 }  // namespace Game

@@ -205,8 +205,16 @@ TEST_F(BattleControllerTest, GetCtrlGivesTheFirstSystemOfTheTypeAndNullOnceTheRu
 
 TEST_F(BattleControllerTest, LevelEventsMoveTheRunAndSkippingEntersTheNextNodeWithSkipNode) {
     Booted();
-    ASSERT_TRUE(Enter(17001, EnterNodeType::Restart));
     BattleController& run = BattleController::Instance();
+    // The player system's result step waits for the result screen's answer; a plain system in its
+    // place keeps this run's result chain empty.
+    run.SetSystemMaker([this](size_t slot, std::string_view name) -> std::unique_ptr<BattleSystem> {
+        if (slot == kJournalSlot) return std::make_unique<JournalSystem>(&journal);
+        if (name == "PlayerCtrl") return std::make_unique<BattleSystem>();
+        return nullptr;
+    });
+    run.EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
+    ASSERT_TRUE(RunUntil([&run] { return run.ctrlProcedure() && run.ctrlProcedure()->isStartFight; }));
     run.TryNextNode(PredicateType::KillMonster, {"999"});
     EXPECT_EQ(procedure()->currentNode->name(), "Entrance") << "an event that opens nothing is dropped";
     run.SkipCurrNode();

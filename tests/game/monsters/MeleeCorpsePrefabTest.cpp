@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "framework/actor/AgentAudio.h"
 #include "framework/actor/AgentSensor.h"
 #include "framework/actor/AnimatorCtrl.h"
@@ -27,6 +28,7 @@ public:
         engine::RegisterNavigationComponents();
         engine::RegisterPhysicsComponents();
         engine::RegisterAudioComponents();
+        engine::RegisterRenderComponents();
         Module::Audio::RegisterComponents();
         Module::AgentAudio::RegisterComponents();
         Module::AgentSensor::RegisterComponents();
@@ -43,7 +45,7 @@ TEST_F(MeleeCorpsePrefabTest, TheModelLoadsWithItsTreesKeysSoundsAndPoints) {
     ASSERT_EQ(m->behaviorTree.size(), 4u);
     EXPECT_EQ(m->behaviorTree[0]->name(), "Idle");
     EXPECT_EQ(m->behaviorTree[3]->name(), "CheckTarget");
-    EXPECT_EQ(m->animationKey.size(), 3u);
+    EXPECT_EQ(m->animationKey.size(), 14u);
     ASSERT_EQ(m->_agentAudio.size(), 3u);
     EXPECT_NE(m->GetAudio("Foot"), nullptr);
     EXPECT_TRUE(m->eye);
