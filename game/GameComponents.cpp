@@ -19,6 +19,7 @@
 #include "game/player/WeaponComponents.h"
 #include "game/progression/Jessica.h"
 #include "game/progression/ProgressionComponents.h"
+#include "game/screens/HudComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -48,6 +49,7 @@ void RegisterGameComponents() {
     RegisterProgressionComponents();
     RegisterCutSceneComponents();
     Jessica::Register();
+    RegisterHudComponents();
 }
 
 }  // namespace Game

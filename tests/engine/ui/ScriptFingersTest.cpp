@@ -1,4 +1,5 @@
-// The key script's held presses, releases and drags, and the driver's visibility and value reads.
+// The key script's held presses, releases and drags, the driver's visibility and value reads,
+// a flattened rectangle's hit test and random points in the unit disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/KeyScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIDriver.h"
 #include "UITestScreen.h"
@@ -147,6 +149,22 @@ TEST(UIDriverReads, AlphaFillAndSlider) {
     slider->SetValue(0.75f);
     EXPECT_EQ(UIDriver::ReadSlider("UIRoot/Canvas/Windows/MainUI/Bar"), 0.75f);
     EXPECT_EQ(UIDriver::ReadFill("UIRoot/Canvas/Windows/MainUI/Bar"), std::nullopt);
+}
+
+TEST(RectangleContains, AZoneScaledToNothingHoldsNoPoint) {
+    World world;
+    TestScreen screen(world);
+    RectTransform* zone = RectTransform::Of(screen.start->gameObject());
+    const Vector2 centre = *UIDriver::ScreenPosition("UIRoot/Canvas/Windows/MainUI/StartBtn");
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(zone, centre));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(zone, centre + Vector2{0, 400}));
+    for (const Vector3 scale : {Vector3::zero(), Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+        zone->transform()->SetLocalScale(scale);
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(zone, centre));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(zone, centre + Vector2{0, 400}));
+    }
+    zone->transform()->SetLocalScale({2.5f, 1.5f, 1});
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(zone, centre + Vector2{0, 60}));
 }
 
 TEST(RandomDisc, PointsFallInsideAndSpreadOverTheArea) {
