@@ -27,7 +27,6 @@
 #include "game/player/WeaponGloves.h"
 #include "game/progression/TeachingManager.h"
 #include "game/screens/WeaponGiftSlot.h"
-#include "game/shell/GamePlay.h"
 
 namespace Game {
 namespace {
@@ -54,6 +53,11 @@ void LoadWeaponIcon(Weapon& weapon, Module::SpriteLoader::Callback callback) {
 BattleController* Battle() { return BattleController::HasInstance() ? &BattleController::Instance() : nullptr; }
 
 }  // namespace
+
+Module::Delegate<engine::Button*>& GameUI::onWeaponButton() {
+    static Module::Delegate<engine::Button*> delegate;
+    return delegate;
+}
 
 GameUI::GameUI() = default;
 GameUI::~GameUI() = default;
@@ -144,14 +148,13 @@ void GameUI::OnChildStart() {
     if (engine::Transform* bg = weaponBgTrans.Get()) bg->SetLocalScale(Module::Tools::GetScreenScale(engine::Screen::width(), engine::Screen::height()));
     showCrouchBtn = TeachingManager::CompleteTeaching(TeachingName::CrouchTeaching);
     ShowBtn(crouchBtn, showCrouchBtn);
-    if (GamePlay* entry = GamePlay::Instance(); entry && weaponBtn.Get()) entry->hudWeaponBtn = engine::Ref<engine::Button>(weaponBtn.Get());
+    if (weaponBtn.Get()) onWeaponButton()(weaponBtn.Get());
 }
 
 void GameUI::OnDestroy() {
     m_subscriptions.clear();
     m_hideTween.Kill(false);
-    if (GamePlay* entry = GamePlay::Instance(); entry && weaponBtn.Get() && entry->hudWeaponBtn.Get() == weaponBtn.Get())
-        entry->hudWeaponBtn = {};
+    if (weaponBtn.Get()) onWeaponButton()(nullptr);
     UIViewBase::OnDestroy();
 }
 

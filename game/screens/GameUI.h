@@ -92,6 +92,10 @@ public:
     GameUI();
     ~GameUI() override;
 
+    // Raised with the weapon button when the HUD is created and with null when it goes (the
+    // entry's developer key presses it).
+    static Module::Delegate<engine::Button*>& onWeaponButton();
+
     void OnChildStart() override;
     // The weapon display (arguments ignored).
     void Refresh(const Module::UIArgs& args) override;
