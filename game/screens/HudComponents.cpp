@@ -4,10 +4,32 @@
 #include "engine/ui/UIComponents.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/GameUI.h"
+#include "game/screens/GameUIEffect.h"
+#include "game/screens/GameUIHurtEffect.h"
 #include "game/screens/GameUIPlayerState.h"
 #include "game/screens/WeaponGiftSlot.h"
 
 namespace Game {
+namespace {
+
+// [{"type": int, "isContinue": bool, "effectPath": text}, ...]
+bool ReadEffectConfigs(const engine::Json& v, std::vector<GameUIHurtEffect::EffectCongfig>& out) {
+    if (!v.is_array()) return false;
+    std::vector<GameUIHurtEffect::EffectCongfig> configs;
+    for (const engine::Json& item : v) {
+        if (!item.is_object() || !item.value("type", engine::Json()).is_number_integer() || !item.value("effectPath", engine::Json()).is_string())
+            return false;
+        GameUIHurtEffect::EffectCongfig config;
+        config.type = item["type"].get<int32_t>();
+        config.isContinue = item.value("isContinue", false);
+        config.effectPath = item["effectPath"].get<std::string>();
+        configs.push_back(std::move(config));
+    }
+    out = std::move(configs);
+    return true;
+}
+
+}  // namespace
 
 void RegisterHudComponents() {
     using engine::FieldContext;
@@ -51,6 +73,13 @@ void RegisterHudComponents() {
         .Field("strengthSlider", &GameUIPlayerState::strengthSlider)
         .Field("hpDownEffectPath", &GameUIPlayerState::hpDownEffectPath)
         .Field("energyDownEffectPath", &GameUIPlayerState::energyDownEffectPath);
+    engine::ComponentRegistry::Register<GameUIEffect>("GameUIEffect")
+        .Field("time", &GameUIEffect::time)
+        .Field("isContinue", &GameUIEffect::isContinue);
+    engine::ComponentRegistry::Register<GameUIHurtEffect>("GameUIHurtEffect")
+        .Field("hpLowEffect", &GameUIHurtEffect::hpLowEffect)
+        .Field("crouchEffectImage", &GameUIHurtEffect::crouchEffectImage)
+        .Setter("effectCongfigs", [](GameUIHurtEffect& e, const Json& v, const FieldContext&) { return ReadEffectConfigs(v, e.effectCongfigs); });
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@ public:
         PlayerRunWorld::SetUp();
         ASSERT_TRUE(Run(EnterNodeType::Restart));
         ASSERT_TRUE(RunUntil([this] { return Hud() != nullptr && !Module::UIController::Instance().isBusy; }));
+        Frames(2);  // the view's components have started
     }
     static GameUI* Hud() {
         auto record = Module::UIController::Instance().Get(GameUI::WindowName);
