@@ -7,6 +7,7 @@
 #include "game/screens/GameUIEffect.h"
 #include "game/screens/GameUIHurtEffect.h"
 #include "game/screens/GameUIPlayerState.h"
+#include "game/screens/GameUITips.h"
 #include "game/screens/WeaponGiftSlot.h"
 
 namespace Game {
@@ -26,6 +27,22 @@ bool ReadEffectConfigs(const engine::Json& v, std::vector<GameUIHurtEffect::Effe
         configs.push_back(std::move(config));
     }
     out = std::move(configs);
+    return true;
+}
+
+// [{"type": 0 | 1, "text": {"ref": ...}, "showTime": seconds}, ...]
+bool ReadTextTips(const engine::Json& v, const engine::FieldContext& c, std::vector<GameUITips::TextTip>& out) {
+    if (!v.is_array()) return false;
+    std::vector<GameUITips::TextTip> tips;
+    for (const engine::Json& item : v) {
+        if (!item.is_object() || !item.value("type", engine::Json()).is_number_integer() || !item.contains("text")) return false;
+        GameUITips::TextTip tip;
+        tip.type = static_cast<TextTipType>(item["type"].get<int32_t>());
+        tip.showTime = item.value("showTime", 1.0f);
+        if (!engine::FieldReader<engine::Ref<engine::Text>>::Read(item["text"], c, tip.text)) return false;
+        tips.push_back(std::move(tip));
+    }
+    out = std::move(tips);
     return true;
 }
 
@@ -73,6 +90,15 @@ void RegisterHudComponents() {
         .Field("strengthSlider", &GameUIPlayerState::strengthSlider)
         .Field("hpDownEffectPath", &GameUIPlayerState::hpDownEffectPath)
         .Field("energyDownEffectPath", &GameUIPlayerState::energyDownEffectPath);
+    engine::ComponentRegistry::Register<GameUITips>("GameUITips")
+        .Setter("textTips", [](GameUITips& t, const Json& v, const FieldContext& c) { return ReadTextTips(v, c, t.textTips); })
+        .Field("propIcon", &GameUITips::propIcon)
+        .Field("propText", &GameUITips::propText)
+        .Field("propTip", &GameUITips::propTip)
+        .Field("porpTipTime", &GameUITips::porpTipTime)
+        .Field("piaozi", &GameUITips::piaozi)
+        .Field("piaoziObj", &GameUITips::piaoziObj)
+        .Field("pzTime", &GameUITips::pzTime);
     engine::ComponentRegistry::Register<GameUIEffect>("GameUIEffect")
         .Field("time", &GameUIEffect::time)
         .Field("isContinue", &GameUIEffect::isContinue);
