@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/ui/UIFrameworkComponents.h"
+#include "game/screens/AssMonsterTips.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/GameUIEffect.h"
 #include "game/screens/GameUIHurtEffect.h"
@@ -99,6 +100,13 @@ void RegisterHudComponents() {
         .Field("piaozi", &GameUITips::piaozi)
         .Field("piaoziObj", &GameUITips::piaoziObj)
         .Field("pzTime", &GameUITips::pzTime);
+    engine::ComponentRegistry::Register<AssMonsterTips>("AssMonsterTips")
+        .Field("tipObj", &AssMonsterTips::tipObj)
+        .Field("closeBtn", &AssMonsterTips::closeBtn)
+        .Field("startPos", &AssMonsterTips::startPos)
+        .Field("endPos", &AssMonsterTips::endPos)
+        .Field("movetime", &AssMonsterTips::movetime)
+        .Field("hideTime", &AssMonsterTips::hideTime);
     engine::ComponentRegistry::Register<GameUIEffect>("GameUIEffect")
         .Field("time", &GameUIEffect::time)
         .Field("isContinue", &GameUIEffect::isContinue);
