@@ -9,6 +9,8 @@
 #include "game/screens/GameUIHurtEffect.h"
 #include "game/screens/GameUIPlayerState.h"
 #include "game/screens/GameUITips.h"
+#include "game/screens/WeaponSight.h"
+#include "game/screens/WeaponSightManager.h"
 #include "game/screens/WeaponGiftSlot.h"
 
 namespace Game {
@@ -45,6 +47,29 @@ bool ReadTextTips(const engine::Json& v, const engine::FieldContext& c, std::vec
     }
     out = std::move(tips);
     return true;
+}
+
+// [{"weaponType": flags, "sight": {"ref": ...}}, ...]
+bool ReadSightConfigs(const engine::Json& v, const engine::FieldContext& c, std::vector<WeaponSightManager::WeaponSightConfig>& out) {
+    if (!v.is_array()) return false;
+    std::vector<WeaponSightManager::WeaponSightConfig> configs;
+    for (const engine::Json& item : v) {
+        if (!item.is_object() || !item.value("weaponType", engine::Json()).is_number_integer() || !item.contains("sight")) return false;
+        WeaponSightManager::WeaponSightConfig config;
+        config.weaponType = static_cast<Module::WeaponType>(item["weaponType"].get<int32_t>());
+        if (!engine::FieldReader<engine::Ref<WeaponSight>>::Read(item["sight"], c, config.sight)) return false;
+        configs.push_back(std::move(config));
+    }
+    out = std::move(configs);
+    return true;
+}
+
+template <class T>
+void RegisterLineSight(const char* name) {
+    engine::ComponentRegistry::Register<T>(name)
+        .Field("crossLines", &T::crossLines)
+        .Field("smoothTime", &T::smoothTime)
+        .Field("value", &T::value);
 }
 
 }  // namespace
@@ -107,6 +132,19 @@ void RegisterHudComponents() {
         .Field("endPos", &AssMonsterTips::endPos)
         .Field("movetime", &AssMonsterTips::movetime)
         .Field("hideTime", &AssMonsterTips::hideTime);
+    engine::ComponentRegistry::Register<ThrowCrosshair>("ThrowCrosshair");
+    RegisterLineSight<BowSight>("BowSight");
+    RegisterLineSight<ShotGunSight>("ShotGunSight");
+    RegisterLineSight<RifleCrosshair>("RifleCrosshair");
+    engine::ComponentRegistry::Register<WeaponSightManager>("WeaponSightManager")
+        .Field("normalSight", &WeaponSightManager::normalSight)
+        .Field("hiteffect", &WeaponSightManager::hiteffect)
+        .Field("killffect", &WeaponSightManager::killffect)
+        .Field("headHitEffect", &WeaponSightManager::headHitEffect)
+        .Field("headKillEffect", &WeaponSightManager::headKillEffect)
+        .Setter("weaponSightConfigs", [](WeaponSightManager& m, const Json& v, const FieldContext& c) {
+            return ReadSightConfigs(v, c, m.weaponSightConfigs);
+        });
     engine::ComponentRegistry::Register<GameUIEffect>("GameUIEffect")
         .Field("time", &GameUIEffect::time)
         .Field("isContinue", &GameUIEffect::isContinue);

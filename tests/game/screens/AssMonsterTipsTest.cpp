@@ -14,10 +14,7 @@ namespace {
 
 class AssTipsRun : public HudRunWorld {
 public:
-    AssMonsterTips* Hint() {
-        engine::Transform* t = Hud()->transform()->Find("AssTips");
-        return t ? t->gameObject()->GetComponent<AssMonsterTips>() : nullptr;
-    }
+    AssMonsterTips* Hint() { return Part<AssMonsterTips>("AssTips"); }
 };
 
 TEST_F(AssTipsRun, OnScreenMeansInsideTheViewportAndInFront) {

@@ -15,10 +15,7 @@ namespace {
 
 class HurtEffectRun : public HudRunWorld {
 public:
-    GameUIHurtEffect* Effects() {
-        engine::Transform* t = Hud()->transform()->Find("HurtEffect");
-        return t ? t->gameObject()->GetComponent<GameUIHurtEffect>() : nullptr;
-    }
+    GameUIHurtEffect* Effects() { return Part<GameUIHurtEffect>("HurtEffect"); }
     // Shown single effects under the component.
     int ShownSingles() {
         int n = 0;

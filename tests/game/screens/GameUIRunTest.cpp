@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/CommonPopup.h"
@@ -169,6 +171,23 @@ TEST_F(GameUIRun, TheLeaveButtonSavesAndLeaves) {
     ASSERT_TRUE(Module::CommonPopup::isPopup);
     Press(0);
     EXPECT_TRUE(BattleController::Instance().isLeaving());
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(GameUIRun, ThePrefabsBindWithoutAnError) {
+    engine::LogCapture log;
+    for (const char* prefab : {"GameUI", "UIInteractionNode", "HpDownEffect", "EnergyDownEffect", "HurtEffect", "HurtScratch"}) {
+        engine::SceneObject* o = engine::Assets::Instantiate(std::string("Assets/Bundles/UI/GameUI/") + prefab + ".prefab", nullptr);
+        EXPECT_TRUE(o) << prefab;
+        if (o) engine::Destroy(o);
+    }
+    Frames(2);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace

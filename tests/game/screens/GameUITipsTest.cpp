@@ -21,10 +21,7 @@ TEST(GameUITipsText, CountsShowInTheirShortestForm) {
 
 class TipsRun : public HudRunWorld {
 public:
-    GameUITips* Tips() {
-        engine::Transform* t = Hud()->transform()->Find("Tips");
-        return t ? t->gameObject()->GetComponent<GameUITips>() : nullptr;
-    }
+    GameUITips* Tips() { return Part<GameUITips>("Tips"); }
     // The toast's text each frame it changes, for `frames` frames.
     std::vector<std::string> Toasts(int frames) {
         std::vector<std::string> seen;

@@ -24,6 +24,12 @@ public:
         auto record = Module::UIController::Instance().Get(GameUI::WindowName);
         return record ? dynamic_cast<GameUI*>(record->viewBase()) : nullptr;
     }
+    // The component T on the HUD's object at `path` (below the view), or null.
+    template <class T>
+    static T* Part(const char* path) {
+        engine::Transform* t = Hud()->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
     // Shown: the object and every parent active (the buttons hide through OnActive).
     static bool Shown(const engine::Ref<Module::UIBtnBase>& btn) { return btn.Get() && btn->gameObject()->activeInHierarchy(); }
     static bool Held(const std::string& key) {
