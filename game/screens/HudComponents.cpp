@@ -9,6 +9,7 @@
 #include "game/screens/GameUIHurtEffect.h"
 #include "game/screens/GameUIPlayerState.h"
 #include "game/screens/GameUITips.h"
+#include "game/screens/TopBtnsGroup.h"
 #include "game/screens/WeaponSight.h"
 #include "game/screens/WeaponSightManager.h"
 #include "game/screens/WeaponGiftSlot.h"
@@ -105,6 +106,7 @@ void RegisterHudComponents() {
         .Field("weaponBgTrans", &GameUI::weaponBgTrans)
         .Field("strengthCircle", &GameUI::strengthCircle)
         .Field("playerStateUI", &GameUI::playerStateUI)
+        .Field("topBtnsGroup", &GameUI::topBtnsGroup)
         .Setter("cNormalColor", [](GameUI& g, const Json& v, const FieldContext&) { return engine::ReadColor(v, g.cNormalColor); })
         .Setter("cWeakColor", [](GameUI& g, const Json& v, const FieldContext&) { return engine::ReadColor(v, g.cWeakColor); });
     engine::ComponentRegistry::Register<WeaponGiftSlot>("WeaponGiftSlot");
@@ -132,6 +134,21 @@ void RegisterHudComponents() {
         .Field("endPos", &AssMonsterTips::endPos)
         .Field("movetime", &AssMonsterTips::movetime)
         .Field("hideTime", &AssMonsterTips::hideTime);
+    engine::ComponentRegistry::Register<TopBtnsGroup>("TopBtnsGroup")
+        .Field("upgradeBtn", &TopBtnsGroup::upgradeBtn)
+        .Field("creatTip", &TopBtnsGroup::creatTip)
+        .Field("bagBtn", &TopBtnsGroup::bagBtn)
+        .Field("setBtn", &TopBtnsGroup::setBtn)
+        .Field("tipBtn", &TopBtnsGroup::tipBtn)
+        .Field("storeBtn", &TopBtnsGroup::storeBtn)
+        .Field("taskBtn", &TopBtnsGroup::taskBtn)
+        .Field("mapBtn", &TopBtnsGroup::mapBtn)
+        .Field("mapTip", &TopBtnsGroup::mapTip)
+        .Field("rewardBtn", &TopBtnsGroup::rewardBtn)
+        .Field("rewardTip", &TopBtnsGroup::rewardTip)
+        .Field("tipRedpoint", &TopBtnsGroup::tipRedpoint)
+        .Field("spacing", &TopBtnsGroup::spacing)
+        .Field("btnGridTrans", &TopBtnsGroup::btnGridTrans);
     engine::ComponentRegistry::Register<ThrowCrosshair>("ThrowCrosshair");
     RegisterLineSight<BowSight>("BowSight");
     RegisterLineSight<ShotGunSight>("ShotGunSight");
