@@ -20,6 +20,7 @@
 #include "game/commerce/Iap.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/progression/DailyTask.h"
+#include "game/screens/GameUI.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -97,6 +98,7 @@ Narrator::Narrator() {
     subscriptions_.push_back(Module::CommonPopup::onPopup.Subscribe([this](bool shown) {
         if (shown) popupPending_ = true;
     }));
+    subscriptions_.push_back(Game::GameUI::onShown().Subscribe([](const std::string& line) { std::printf("hud: %s\n", line.c_str()); }));
     subscriptions_.push_back(Game::MoneyInfo::onMoneyChanged().Subscribe([this](Game::MoneyType type, int32_t change) { OnMoney(type, change); }));
     using Module::FrameworkEventKey;
     subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_OpenUI, [this](const std::string& win) {

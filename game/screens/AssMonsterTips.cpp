@@ -16,6 +16,7 @@
 #include "game/player/AssExcuteBtnNode.h"
 #include "game/player/Player.h"
 #include "game/progression/TeachingManager.h"
+#include "game/screens/GameUI.h"
 
 namespace Game {
 
@@ -83,6 +84,7 @@ void AssMonsterTips::ShowTips() {
     if (isShow) return;
     Slide(startPos, endPos, false);
     isShow = true;
+    GameUI::onShown()("stealth-kill hint shown");
 }
 
 void AssMonsterTips::HideTips() {

@@ -59,6 +59,11 @@ Module::Delegate<engine::Button*>& GameUI::onWeaponButton() {
     return delegate;
 }
 
+Module::Delegate<const std::string&>& GameUI::onShown() {
+    static Module::Delegate<const std::string&> delegate;
+    return delegate;
+}
+
 GameUI::GameUI() = default;
 GameUI::~GameUI() = default;
 
@@ -74,7 +79,7 @@ GameUI::Vector2 GameUI::StickValue(Vector2 offset, float radius) {
 const std::array<GameUI::StationReaction, 12>& GameUI::StationTable() {
     static const std::array<StationReaction, 12> table{{
         {S::Aim, &GameUI::OnAimAdded, &GameUI::OnAimRemoved},
-        {S::Reloading, &GameUI::OnReloadAdded, &GameUI::Nothing},
+        {S::Reloading, &GameUI::OnReloadAdded, &GameUI::OnReloadRemoved},
         {S::BowReloading, &GameUI::OnReloadAdded, &GameUI::Nothing},
         {S::ShotGunReload, &GameUI::OnReloadAdded, &GameUI::Nothing},
         {S::Ass, &GameUI::OnCutSceneAdded, &GameUI::OnCutSceneRemoved},
@@ -268,6 +273,8 @@ void GameUI::ShowWeapon(Weapon& weapon) {
         ShowBtn(view->weaponBtn, true);
     });
     SetFireButtons(true);
+    onShown()("weapon " + std::to_string(weapon.weaponID) + " " + (bulletCount.Get() ? bulletCount->text : "") + "/" +
+              (maxBulletCount.Get() ? maxBulletCount->text : ""));
 }
 
 void GameUI::LoadMeleeSkillIcon() {
@@ -343,6 +350,12 @@ void GameUI::OnAimRemoved() {
 }
 
 void GameUI::OnReloadAdded() { HideRunZone(); }
+
+void GameUI::OnReloadRemoved() {
+    Player* p = Player::player();
+    const Weapon* weapon = p ? p->currentWeapon.Get() : nullptr;
+    if (weapon) onShown()("reloaded " + std::to_string(weapon->weaponID) + " " + std::to_string(weapon->bulletCount));
+}
 void GameUI::OnCutSceneAdded() { SetActive(gameCtrlGroup.Get(), false); }
 void GameUI::OnCutSceneRemoved() { SetActive(gameCtrlGroup.Get(), true); }
 
@@ -450,6 +463,7 @@ void GameUI::ShowHand(bool show, Module::LookPoint* point, std::function<void()>
 void GameUI::WeaponBtnDown() {
     if (BattleController* battle = Battle()) battle->Pause(WindowName);
     if (WeaponGiftSlot* slot = weaponGiftSlot.Get()) slot->Show();
+    onShown()("quick-select open");
     if (engine::Image* tip = weaponTip.Get()) SetActive(tip->gameObject(), false);
 }
 
@@ -457,6 +471,7 @@ void GameUI::CloseWeaponSelect() {
     Refresh({});
     if (BattleController* battle = Battle()) battle->Continue(WindowName);
     if (WeaponGiftSlot* slot = weaponGiftSlot.Get()) slot->Close();
+    onShown()("quick-select closed");
 }
 
 void GameUI::OnStudyGift(Gift* gift) {

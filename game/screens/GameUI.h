@@ -95,6 +95,10 @@ public:
     // Raised with the weapon button when the HUD is created and with null when it goes (the
     // entry's developer key presses it).
     static Module::Delegate<engine::Button*>& onWeaponButton();
+    // What the HUD shows changing, one short line each (the runner prints them): the weapon and its
+    // counts at a change or reload, warnings, toasts, floating words, the hint, low health,
+    // quick-select.
+    static Module::Delegate<const std::string&>& onShown();
 
     void OnChildStart() override;
     // The weapon display (arguments ignored).
@@ -155,6 +159,7 @@ private:
     void OnAimAdded();
     void OnAimRemoved();
     void OnReloadAdded();
+    void OnReloadRemoved();
     void OnCutSceneAdded();
     void OnCutSceneRemoved();
     void OnWeaponChangingAdded();

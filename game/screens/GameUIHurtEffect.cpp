@@ -13,6 +13,7 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/Player.h"
+#include "game/screens/GameUI.h"
 #include "game/screens/GameUIEffect.h"
 
 namespace Game {
@@ -39,7 +40,9 @@ void GameUIHurtEffect::OnPlayerHpChange(float) {
     engine::SceneObject* overlay = hpLowEffect.Get();
     if (!p || !overlay) return;
     const bool low = p->hp < p->maxHp * LowHealthShare;
-    if (overlay->activeSelf() != low) overlay->SetActive(low);
+    if (overlay->activeSelf() == low) return;
+    overlay->SetActive(low);
+    GameUI::onShown()(low ? "low health on" : "low health off");
 }
 
 void GameUIHurtEffect::OnPlayerHurt(int32_t type) {

@@ -10,6 +10,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/time/Async.h"
 #include "game/level/EventKey.h"
+#include "game/screens/GameUI.h"
 
 namespace Game {
 namespace {
@@ -56,6 +57,7 @@ void GameUITips::ShowTextTip(TextTipType type) {
     const auto found = std::find_if(textTips.begin(), textTips.end(), [type](const TextTip& t) { return t.type == type; });
     if (found == textTips.end() || !found->clock) return;
     found->clock->Restart();
+    GameUI::onShown()(std::string("warning ") + (type == TextTipType::Bullet ? "Bullet" : "Energy"));
 }
 
 void GameUITips::OnTipRestart(TextTip& tip) {
@@ -105,6 +107,7 @@ engine::Routine GameUITips::ShowToasts(engine::Ref<GameUITips> self) {
         const PropInfo& info = tips->propInfos.front();
         if (engine::Image* icon = tips->propIcon.Get()) icon->sprite = info.sp;
         if (engine::Text* text = tips->propText.Get()) text->text = ToastText(info.count);
+        GameUI::onShown()("toast " + ToastText(info.count));
         if (engine::SceneObject* toast = tips->propTip.Get()) toast->SetActive(true);
         co_await Module::Async::WaitforSecondsRealTime(tips->porpTipTime, Module::ObjectKey(tips->gameObject()));
         tips = self.Get();
@@ -136,6 +139,7 @@ void GameUITips::OnDisable() {
 void GameUITips::PiaoZi(const std::string& key) {
     Module::AudioPlay::Play(WordSound);
     if (engine::Text* text = piaozi.Get()) text->text = Module::Language::GetContent(key);
+    GameUI::onShown()("word " + key);
     if (engine::SceneObject* word = piaoziObj.Get()) word->SetActive(true);
     HideWordAfter(engine::Ref<GameUITips>(this), pzTime);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -188,6 +189,23 @@ TEST_F(GameUIRun, ThePrefabsBindWithoutAnError) {
     }
     Frames(2);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(GameUIRun, WhatTheHudShowsChangingIsReported) {
+    std::vector<std::string> lines;
+    Module::Subscription s = GameUI::onShown().Subscribe([&lines](const std::string& l) { lines.push_back(l); });
+    GameUI* hud = Hud();
+    hud->WeaponBtnDown();
+    hud->CloseWeaponSelect();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "quick-select open");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "quick-select closed"), lines.end());
 }
 
 }  // namespace
