@@ -26,6 +26,7 @@
 #include "game/screens/MainUILevel.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/RewardUI.h"
+#include "game/screens/GameUI.h"
 #include "game/shell/GamePlay.h"
 
 namespace tomb {
@@ -103,6 +104,7 @@ Narrator::Narrator() {
     subscriptions_.push_back(Module::CommonPopup::onPopup.Subscribe([this](bool shown) {
         if (shown) popupPending_ = true;
     }));
+    subscriptions_.push_back(Game::GameUI::onShown().Subscribe([](const std::string& line) { std::printf("hud: %s\n", line.c_str()); }));
     subscriptions_.push_back(Game::MoneyInfo::onMoneyChanged().Subscribe([this](Game::MoneyType type, int32_t change) { OnMoney(type, change); }));
     using Module::FrameworkEventKey;
     subscriptions_.push_back(Module::EventCenter::Subscribe(FrameworkEventKey::Event_OpenUI, [this](const std::string& win) {

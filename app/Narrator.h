@@ -1,8 +1,9 @@
 #pragma once
 // The runner's narrator: prints, one line each, what a player would see of the game: the
 // start-up's progress bar, the loading screen, the gate's questions and answers, windows opened
-// and closed, the message box and every error; and, once the first window has opened, how long
-// start-up took from the first frame, in frames and in real milliseconds, step by step.
+// and closed, the message box, what the HUD shows changing ("hud: ...") and every error; and, once
+// the first window has opened, how long start-up took from the first frame, in frames and in real
+// milliseconds, step by step.
 #include <chrono>
 #include <cstdint>
 #include <map>

@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
         auto source = std::make_shared<engine::KeyScript>(std::move(*script));
         lastScriptTime = source->events().empty() ? 0.0 : source->events().back().at;
         hasScript = true;
-        source->SetWidgetTapper([](const std::string& path) {
+        engine::KeyScript::WidgetDriver driver = engine::UIDriver::ScriptDriver();
+        driver.tap = [](const std::string& path) {
             // A tap lands on whatever lies on top at the widget's centre: say so when that is
             // another object.
             if (const auto at = engine::UIDriver::ScreenPosition(path)) {
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
                     std::printf("tap %s taken by %s\n", path.c_str(), hitPath.c_str());
             }
             return engine::UIDriver::Tap(path);
-        });
+        };
+        source->SetWidgetDriver(std::move(driver));
 #ifndef NDEBUG
         // The player's developer panel, in debug builds only.
         source->SetCommandHandler([](const std::string& command) {
@@ -146,9 +148,11 @@ int main(int argc, char** argv) {
         });
 #endif
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
-            if (e.action == engine::KeyScript::Action::Command) return;  // the panel prints its answer
-            if (e.action == engine::KeyScript::Action::TapWidget) {
-                std::printf("tap %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
+            using A = engine::KeyScript::Action;
+            if (e.action == A::Command) return;  // the panel prints its answer
+            if (e.action == A::TapWidget || e.action == A::PressWidget || e.action == A::ReleaseWidget || e.action == A::DragWidget) {
+                const char* verb = e.action == A::TapWidget ? "tap" : e.action == A::PressWidget ? "press" : e.action == A::ReleaseWidget ? "release" : "drag";
+                std::printf("%s %s at %.2f s\n", verb, e.widget.c_str(), engine::Time::realtimeSinceStartup());
                 return;
             }
             const char* action = e.action == engine::KeyScript::Action::Down ? "down"

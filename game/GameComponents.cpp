@@ -23,6 +23,7 @@
 #include "game/progression/Jessica.h"
 #include "game/progression/ProgressionComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/screens/HudComponents.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -56,6 +57,7 @@ void RegisterGameComponents() {
     BagUI::Register();
     BagInteractiveUI::Register();
     ProgressTips::Register();
+    RegisterHudComponents();
 }
 
 }  // namespace Game

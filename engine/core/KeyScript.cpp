@@ -26,6 +26,22 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+std::string_view TrimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+template <class T>
+bool ReadNumber(std::string_view word, T& out) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc{} && end == word.data() + word.size() && std::isfinite(static_cast<double>(out));
+}
+
+// The rest of the line from the given word (object names may hold blanks).
+std::string_view RestFrom(std::string_view line, std::string_view word) {
+    return TrimRight(line.substr(static_cast<size_t>(word.data() - line.data())));
+}
+
 }  // namespace
 
 std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* error) {
@@ -50,13 +66,35 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
             return fail("bad time '" + std::string(words[0]) + "'");
         // A time that is not a number would never come due and hold back every later event.
         if (!std::isfinite(at)) return fail("bad time '" + std::string(words[0]) + "': not a finite number of seconds");
-        if (words[1] == "tap" || words[1] == "gm") {
-            const bool tap = words[1] == "tap";
-            if (words.size() < 3) return fail(tap ? "expected the path of the widget to tap" : "expected the developer command");
-            // The path or command is the rest of the line (object names may hold blanks).
-            std::string_view rest = line.substr(static_cast<size_t>(words[2].data() - line.data()));
-            while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.remove_suffix(1);
-            script.events_.push_back({at, KeyCode::None, tap ? Action::TapWidget : Action::Command, std::string(rest)});
+        if (words[1] == "gm") {
+            if (words.size() < 3) return fail("expected the developer command");
+            script.events_.push_back({at, KeyCode::None, Action::Command, std::string(RestFrom(line, words[2]))});
+            continue;
+        }
+        if (words[1] == "tap" || words[1] == "press" || words[1] == "release") {
+            if (words.size() < 3) return fail("expected the path of the widget to " + std::string(words[1]));
+            const Action action = words[1] == "tap" ? Action::TapWidget : words[1] == "press" ? Action::PressWidget : Action::ReleaseWidget;
+            script.events_.push_back({at, KeyCode::None, action, std::string(RestFrom(line, words[2]))});
+            continue;
+        }
+        if (words[1] == "drag") {
+            // The numbers close the line: dx dy, then the drag's seconds when the last three are numbers.
+            float dx = 0, dy = 0;
+            double seconds = 0;
+            const size_t n = words.size();
+            size_t pathWords = 0;
+            if (n >= 6 && ReadNumber(words[n - 3], dx) && ReadNumber(words[n - 2], dy) && ReadNumber(words[n - 1], seconds)) {
+                pathWords = n - 5;
+            } else if (n >= 5 && ReadNumber(words[n - 2], dx) && ReadNumber(words[n - 1], dy)) {
+                pathWords = n - 4;
+            } else {
+                return fail("expected '<seconds> drag <path> <dx> <dy> [<drag seconds>]'");
+            }
+            if (seconds < 0) return fail("bad drag time '" + std::string(words[n - 1]) + "'");
+            const std::string_view last = words[1 + pathWords];
+            const std::string_view path = line.substr(static_cast<size_t>(words[2].data() - line.data()),
+                                                      static_cast<size_t>(last.data() + last.size() - words[2].data()));
+            script.events_.push_back({at, KeyCode::None, Action::DragWidget, std::string(path), {dx, dy}, seconds});
             continue;
         }
         if (words.size() > 3) return fail("expected '<seconds> <key> [tap|down|up]'");
@@ -95,6 +133,7 @@ std::optional<KeyScript> KeyScript::Load(const std::string& path, std::string* e
 }
 
 void KeyScript::Poll(double unscaledTime) {
+    StepDrags(unscaledTime);
     // Sums of float frame deltas land a hair short of the exact time.
     while (next_ < events_.size() && events_[next_].at <= unscaledTime + 1e-6) {
         const Event& e = events_[next_++];
@@ -103,17 +142,66 @@ void KeyScript::Poll(double unscaledTime) {
             case Action::Tap: Input::TapKey(e.key); break;
             case Action::Down: Input::PressKey(e.key); break;
             case Action::Up: Input::ReleaseKey(e.key); break;
-            case Action::TapWidget:
-                if (!tapper_) {
-                    Log::Error("key script: no widget tapper for 'tap " + e.widget + "'");
-                } else if (!tapper_(e.widget)) {
-                    Log::Error("key script: nothing to tap at '" + e.widget + "'");
-                }
-                break;
             case Action::Command:
                 if (!commands_ || !commands_(e.widget)) Log::Error("key script: nobody took 'gm " + e.widget + "'");
                 break;
+            default: RunWidgetEvent(e, unscaledTime); break;
         }
+    }
+}
+
+void KeyScript::RunWidgetEvent(const Event& e, double unscaledTime) {
+    if (!driver_.tap) {
+        Log::Error("key script: no widget driver for '" + e.widget + "'");
+        return;
+    }
+    switch (e.action) {
+        case Action::TapWidget:
+            if (!driver_.tap(e.widget)) Log::Error("key script: nothing to tap at '" + e.widget + "'");
+            return;
+        case Action::ReleaseWidget: {
+            const auto it = std::find_if(held_.begin(), held_.end(), [&](const Finger& f) { return f.widget == e.widget; });
+            if (it == held_.end()) {
+                Log::Error("key script: no finger held on '" + e.widget + "'");
+                return;
+            }
+            driver_.release(it->at, it->pointer);
+            held_.erase(it);
+            return;
+        }
+        case Action::PressWidget:
+        case Action::DragWidget: {
+            if (e.action == Action::DragWidget && e.seconds <= 0) {
+                if (!driver_.drag(e.widget, e.delta, NextPointer())) Log::Error("key script: nothing to drag at '" + e.widget + "'");
+                return;
+            }
+            const auto at = driver_.locate(e.widget);
+            if (!at) return;  // the driver logged it
+            const Finger finger{e.widget, NextPointer(), *at, *at};
+            driver_.press(*at, finger.pointer);
+            if (e.action == Action::PressWidget) {
+                held_.push_back(finger);
+            } else {
+                drags_.push_back({finger, e.delta, unscaledTime, e.seconds});
+            }
+            return;
+        }
+        default: return;
+    }
+}
+
+void KeyScript::StepDrags(double unscaledTime) {
+    for (size_t i = 0; i < drags_.size();) {
+        TimedDrag& d = drags_[i];
+        const double t = std::min(1.0, (unscaledTime - d.from) / d.seconds);
+        d.finger.at = d.finger.start + d.delta * static_cast<float>(t);
+        driver_.move(d.finger.at, d.finger.pointer);
+        if (t < 1.0) {
+            ++i;
+            continue;
+        }
+        driver_.release(d.finger.at, d.finger.pointer);
+        drags_.erase(drags_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -57,6 +60,13 @@ std::shared_ptr<IRandomSource>& Slot() {
 }  // namespace
 
 IRandomSource& Random::Source() { return *Slot(); }
+
+Vector2 Random::insideUnitCircle() {
+    // The square root of a uniform draw spreads the points evenly over the area.
+    const float r = std::sqrt(value());
+    const float angle = value() * 2.0f * Mathf::PI;
+    return {r * std::cos(angle), r * std::sin(angle)};
+}
 
 void Random::SetSource(std::shared_ptr<IRandomSource> source) {
     Slot() = source ? std::move(source) : std::make_shared<XorShiftRandom>();

@@ -4,6 +4,8 @@
 #include <deque>
 #include <memory>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 class IRandomSource {
@@ -56,6 +58,8 @@ public:
     static float Range(float minInclusive, float maxInclusive) { return Source().RangeFloat(minInclusive, maxInclusive); }
     static float value() { return Source().Value(); }
     static void InitState(uint32_t seed) { Source().InitState(seed); }
+    // A point spread uniformly over the disc of radius 1 (two draws: radius, then angle).
+    static Vector2 insideUnitCircle();
 
     static IRandomSource& Source();
     // Replaces the source (a null pointer restores the default generator).

@@ -47,6 +47,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, Camera* camera) {
+    if (!rect) return false;
+    // A rectangle flattened to nothing covers no point (its inverse would be no inverse at all).
+    const Vector3 scale = rect->transform()->lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect->rect().Contains(local);
 }

@@ -17,6 +17,7 @@ public:
     static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screen, Vector2& local);
     // The same point in world space.
     static bool ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screen, Camera* camera, Vector3& world);
+    // False for a rectangle scaled to zero on either axis.
     static bool RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen, Camera* camera);
     static bool RectangleContainsScreenPoint(RectTransform* rect, Vector2 screen);
     static Vector2 WorldToScreenPoint(Camera* camera, Vector3 world);

@@ -102,6 +102,18 @@ bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& o
     return true;
 }
 
+bool ReadSprites(const Json& v, const FieldContext& c, std::vector<std::shared_ptr<Sprite>>& out) {
+    if (!v.is_array()) return false;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const Json& item : v) {
+        std::shared_ptr<Sprite> sprite;
+        if (!ReadSprite(item, c, sprite)) return false;
+        sprites.push_back(std::move(sprite));
+    }
+    out = std::move(sprites);
+    return true;
+}
+
 void RegisterUIComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform")
         .Setter("anchorMin", &SetVector2<&RectTransform::SetAnchorMin>)

@@ -10,6 +10,7 @@
 // [x, y, width, height]); a sprite is {"atlas": "Altas/Common.spriteatlas", "sprite": "name"}
 // and a font its address below "Assets/Bundles/" ("Font/Roboto.font").
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
@@ -26,5 +27,7 @@ class Sprite;
 // A sprite field's value: {"atlas": ..., "sprite": ...}, or null (cleared); a missing sprite is
 // reported through the context and reads as none.
 bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out);
+// A list of sprite values; false (unchanged) when it is not a list of them.
+bool ReadSprites(const Json& v, const FieldContext& c, std::vector<std::shared_ptr<Sprite>>& out);
 
 }  // namespace engine

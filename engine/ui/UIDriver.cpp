@@ -6,10 +6,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -88,6 +92,38 @@ std::optional<bool> UIDriver::ReadInteractable(std::string_view path) {
     return s->IsInteractable();
 }
 
+bool UIDriver::ReadVisible(std::string_view path) {
+    SceneObject* o = FindObject(path);
+    if (!o || !o->activeInHierarchy()) return false;
+    for (const SceneObject* p = o; p; p = p->parent()) {
+        const CanvasGroup* g = p->GetComponent<CanvasGroup>();
+        if (g && g->isActiveAndEnabled() && !(g->alpha > 0)) return false;
+    }
+    return true;
+}
+
+std::optional<float> UIDriver::ReadAlpha(std::string_view path) {
+    SceneObject* o = FindObject(path);
+    if (!o) return std::nullopt;
+    if (const CanvasGroup* g = o->GetComponent<CanvasGroup>()) return g->alpha;
+    if (const Graphic* g = o->GetComponent<Graphic>()) return g->color.a;
+    return std::nullopt;
+}
+
+std::optional<float> UIDriver::ReadFill(std::string_view path) {
+    SceneObject* o = FindObject(path);
+    const Image* image = o ? o->GetComponent<Image>() : nullptr;
+    if (!image) return std::nullopt;
+    return image->fillAmount;
+}
+
+std::optional<float> UIDriver::ReadSlider(std::string_view path) {
+    SceneObject* o = FindObject(path);
+    const Slider* slider = o ? o->GetComponent<Slider>() : nullptr;
+    if (!slider) return std::nullopt;
+    return slider->value();
+}
+
 bool UIDriver::Type(std::string_view path, std::string text) {
     SceneObject* o = FindObject(path);
     InputField* f = o ? o->GetComponent<InputField>() : nullptr;
@@ -95,6 +131,17 @@ bool UIDriver::Type(std::string_view path, std::string text) {
     f->ActivateInputField();
     f->SetText(std::move(text));
     return true;
+}
+
+KeyScript::WidgetDriver UIDriver::ScriptDriver() {
+    KeyScript::WidgetDriver d;
+    d.tap = [](const std::string& path) { return Tap(path); };
+    d.locate = [](const std::string& path) { return CenterOf(path, true); };
+    d.press = [](Vector2 p, int32_t id) { Press(p, id); };
+    d.move = [](Vector2 p, int32_t id) { Move(p, id); };
+    d.release = [](Vector2 p, int32_t id) { Release(p, id); };
+    d.drag = [](const std::string& path, Vector2 delta, int32_t id) { return Drag(path, delta, 4, id); };
+    return d;
 }
 
 SceneObject* UIDriver::HitAt(Vector2 screen) { return EventSystem::Raycast(screen).object(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Input.h"
+#include "engine/core/KeyScript.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -38,8 +39,19 @@ public:
     static std::optional<bool> ReadToggle(std::string_view path);
     // A selectable's interactability; none without a selectable.
     static std::optional<bool> ReadInteractable(std::string_view path);
+    // Shown: an object active in the hierarchy at the path (paths only reach active objects) with
+    // every enabled CanvasGroup at and above it above alpha 0.
+    static bool ReadVisible(std::string_view path);
+    // The object's own CanvasGroup alpha, else its graphic's colour alpha; none without either.
+    static std::optional<float> ReadAlpha(std::string_view path);
+    // An image's fill amount; none without an image.
+    static std::optional<float> ReadFill(std::string_view path);
+    // A slider's value; none without a slider.
+    static std::optional<float> ReadSlider(std::string_view path);
     // Sets an input field's value as typing would (reported); false without an interactable field.
     static bool Type(std::string_view path, std::string text);
+    // The hooks a key script drives widgets with (taps, held presses, drags).
+    static KeyScript::WidgetDriver ScriptDriver();
     // What a tap at the object's centre would hit first (null when nothing).
     static SceneObject* HitAt(Vector2 screen);
 };

@@ -91,19 +91,6 @@ bool ReadReceivers(const Json& v, std::vector<EventReciverEditor>& out) {
     return true;
 }
 
-// A list of sprites, each {"atlas": ..., "sprite": ...}.
-bool ReadSprites(const Json& v, const engine::FieldContext& c, std::vector<std::shared_ptr<engine::Sprite>>& out) {
-    if (!v.is_array()) return false;
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
-    for (const Json& item : v) {
-        std::shared_ptr<engine::Sprite> sprite;
-        if (!engine::ReadSprite(item, c, sprite)) return false;
-        sprites.push_back(std::move(sprite));
-    }
-    out = std::move(sprites);
-    return true;
-}
-
 }  // namespace
 
 void RegisterPlayerComponents() {
@@ -145,7 +132,7 @@ void RegisterPlayerComponents() {
         .Field("isAssBtn", &AssExcuteBtn::isAssBtn)
         .Field("btnBase", &AssExcuteBtn::btnBase)
         .Field("point", &AssExcuteBtn::point)
-        .Setter("icons", [](AssExcuteBtn& b, const Json& v, const engine::FieldContext& c) { return ReadSprites(v, c, b.icons); });
+        .Setter("icons", [](AssExcuteBtn& b, const Json& v, const engine::FieldContext& c) { return engine::ReadSprites(v, c, b.icons); });
     ComponentRegistry::Register<AssExcuteBtnNode>("AssExcuteBtnNode").Field("assetPath", &AssExcuteBtnNode::assetPath);
     ComponentRegistry::Register<HpDownEffect>("HpDownEffect")
         .Field("effectImage", &HpDownEffect::effectImage)

@@ -40,6 +40,7 @@
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
 #include "game/progression/DailyTask.h"
+#include "game/screens/GameUI.h"
 
 namespace Game {
 namespace {
@@ -103,6 +104,9 @@ void GamePlay::Awake() {
     Pharaonic::developerPanel() = [entry] { return entry && entry->GMUI; };
     ApplyConfig();
     InstallGateHooks();
+    hudWeaponBtn_ = GameUI::onWeaponButton().Subscribe([entry](engine::Button* button) {
+        if (GamePlay* self = entry.Get()) self->hudWeaponBtn = engine::Ref<engine::Button>(button);
+    });
 }
 
 void GamePlay::Start() {

@@ -92,6 +92,7 @@ private:
 
     engine::RoutineHandle startRoutine_;
     std::shared_ptr<Module::RunTimeSequence> gate_;
+    Module::Subscription hudWeaponBtn_;  // follows GameUI::onWeaponButton
 };
 
 }  // namespace Game

@@ -104,7 +104,7 @@ TEST(UIDriver, MissingAndOffScreenObjectsAreNotTapped) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
-TEST(KeyScript, TapLinesTapWidgetsThroughTheTapper) {
+TEST(KeyScript, TapLinesTapWidgetsThroughTheDriver) {
     World world;
     TestScreen screen(world);
     std::string error;
@@ -115,7 +115,7 @@ TEST(KeyScript, TapLinesTapWidgetsThroughTheTapper) {
     EXPECT_FALSE(KeyScript::Parse("0.1 tap\n", &error));
     EXPECT_EQ(error, "line 1: expected the path of the widget to tap");
     auto source = std::make_shared<KeyScript>(std::move(*script));
-    source->SetWidgetTapper([](const std::string& path) { return UIDriver::Tap(path); });
+    source->SetWidgetDriver(UIDriver::ScriptDriver());
     Input::SetSource(source);
     int clicks = 0;
     screen.start->onClick.AddListener([&] { ++clicks; });
