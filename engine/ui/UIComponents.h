@@ -9,8 +9,12 @@
 // "HorizontalLayoutGroup", "Camera". Colours and rectangles are number arrays ([r, g, b(, a)],
 // [x, y, width, height]); a sprite is {"atlas": "Altas/Common.spriteatlas", "sprite": "name"}
 // and a font its address below "Assets/Bundles/" ("Font/Roboto.font").
+#include <memory>
+
 #include "engine/assets/Asset.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -18,5 +22,7 @@ void RegisterUIComponents();
 
 // A colour field's value: [r, g, b] or [r, g, b, a]; false (unchanged) otherwise.
 bool ReadColor(const Json& v, Color& out);
+// A sprite field's value: {"atlas": address below the bundles, "sprite": name}; null clears.
+bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out);
 
 }  // namespace engine
