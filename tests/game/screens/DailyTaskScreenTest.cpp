@@ -13,6 +13,7 @@
 #include "framework/assets/Language.h"
 #include "framework/ui/UIController.h"
 #include "game/commerce/MoneyInfo.h"
+#include "game/commerce/RewardBag.h"
 #include "game/commerce/RewardContent.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/DailyTask.h"
@@ -30,11 +31,13 @@ class DailyTaskScreenTest : public Testing::MenuWorld {
 protected:
     static constexpr const char* Win = "UIRoot/Canvas/Windows/DailyTask/";
 
-    // The next boot builds the registries anew (their entries point into this boot's money).
+    // The next boot builds the registries anew (their entries point into this boot's money), and
+    // starts without an advertisement cooldown.
     void TearDown() override {
         MenuWorld::TearDown();
         Achievement::Reset();
         DailyTask::Reset();
+        RewardBag::Reset();
     }
 
     DailyTaskUI* Open(const std::string& tab) {
@@ -159,7 +162,7 @@ TEST_F(DailyTaskScreenTest, ATaskRowFollowsItsTaskStateAtOnce) {
     EXPECT_EQ(row->fillImage.Get()->color, row->unRewardColor) << "a claimed row keeps the fill colour";
 }
 
-TEST_F(DailyTaskScreenTest, APlainClaimAfterAStalledDoubledOneAndItsLateSuccessPaysOnce) {
+TEST_F(DailyTaskScreenTest, APendingDoubledClaimBlocksThePlainOneAndItsLateSuccessPaysOnce) {
     engine::NativeSide::Answers().adStates = {1, 2};  // shown, not answered yet
     ToMenu();
     DailyTaskUI* view = Open("DailyTask");
@@ -168,28 +171,44 @@ TEST_F(DailyTaskScreenTest, APlainClaimAfterAStalledDoubledOneAndItsLateSuccessP
     task->SetStation(TaskStation::CompleteUnReward);
     DailyTaskItem* row = RowOf(view, task);
     ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->interactable());
     const int32_t before = Money();
     row->Click();
     Frames(1);
     EXPECT_FALSE(row->interactable()) << "not pressable while the question is shown";
     Tap(std::string(Box) + "Buttons/Button1");  // doubled
+    ASSERT_TRUE(task->pending());
     EXPECT_FALSE(row->interactable()) << "not pressable while the doubled claim runs";
-    Frames(31 * 30);  // the attempt gives up after 30 s
-    Idle();
-    ASSERT_EQ(task->station(), TaskStation::CompleteUnReward);
-    ASSERT_TRUE(row->interactable());
     row->Click();
-    Frames(1);
-    Tap(std::string(Box) + "Buttons/Button0");  // plain
-    EXPECT_EQ(task->station(), TaskStation::Rewarded);
-    const int32_t paid = Money() - before;
-    EXPECT_GT(paid, 0);
-    EXPECT_FLOAT_EQ(static_cast<float>(paid), task->taskReward().rewardContent->finalCount());
+    EXPECT_FALSE(Module::CommonPopup::isPopup) << "a press while pending asks nothing";
+    EXPECT_EQ(task->GetReward(1, Module::RewardFlag{}), 0.0f) << "the plain claim waits for the doubled one";
+    EXPECT_EQ(Money(), before);
     engine::NativeSide::Post("OnAdStateChange", "6");
     engine::NativeSide::Post("OnAdStateChange", "7");
+    ASSERT_TRUE(RunUntil([task] { return task->station() == TaskStation::Rewarded; }, 60));
+    const int32_t paid = Money() - before;
+    EXPECT_FLOAT_EQ(static_cast<float>(paid), task->taskReward().rewardContent->finalCount());
     Frames(3);
-    EXPECT_EQ(Money() - before, paid) << "the late doubled success pays nothing";
+    EXPECT_EQ(Money() - before, paid) << "paid once";
     EXPECT_FALSE(row->interactable());
+    EXPECT_EQ(row->taskProcess.Get()->text, Module::Language::GetContent("1470"));
+}
+
+TEST_F(DailyTaskScreenTest, TheBackKeyOnTheClaimQuestionClaimsNothingAndFreesTheRow) {
+    ToMenu();
+    DailyTaskUI* view = Open("DailyTask");
+    ASSERT_NE(view, nullptr);
+    DailyTask* task = DailyTask::dailyTask().front().get();
+    task->SetStation(TaskStation::CompleteUnReward);
+    DailyTaskItem* row = RowOf(view, task);
+    ASSERT_NE(row, nullptr);
+    row->Click();
+    Frames(1);
+    ASSERT_TRUE(Module::CommonPopup::isPopup);
+    Back();
+    EXPECT_FALSE(Module::CommonPopup::isPopup);
+    EXPECT_EQ(task->station(), TaskStation::CompleteUnReward);
+    EXPECT_TRUE(row->interactable());
 }
 
 TEST_F(DailyTaskScreenTest, AClaimedStageHandsOverAndTheClaimableRowsComeFirst) {
