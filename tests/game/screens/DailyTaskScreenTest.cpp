@@ -58,6 +58,14 @@ protected:
             if (row->task == task) return row;
         return nullptr;
     }
+    // The row of the first task, made claimable, in the window opened on the daily-task tab.
+    DailyTaskItem* ClaimableRow() {
+        DailyTaskUI* view = Open("DailyTask");
+        if (!view || DailyTask::dailyTask().empty()) return nullptr;
+        DailyTask* task = DailyTask::dailyTask().front().get();
+        task->SetStation(TaskStation::CompleteUnReward);
+        return RowOf(view, task);
+    }
     static int32_t Money() {
         return MoneyInfo::GetMoneyEntity(MoneyType::Cash)->count() + MoneyInfo::GetMoneyEntity(MoneyType::Gemstone)->count();
     }
@@ -165,12 +173,9 @@ TEST_F(DailyTaskScreenTest, ATaskRowFollowsItsTaskStateAtOnce) {
 TEST_F(DailyTaskScreenTest, APendingDoubledClaimBlocksThePlainOneAndItsLateSuccessPaysOnce) {
     engine::NativeSide::Answers().adStates = {1, 2};  // shown, not answered yet
     ToMenu();
-    DailyTaskUI* view = Open("DailyTask");
-    ASSERT_NE(view, nullptr);
-    DailyTask* task = DailyTask::dailyTask().front().get();
-    task->SetStation(TaskStation::CompleteUnReward);
-    DailyTaskItem* row = RowOf(view, task);
+    DailyTaskItem* row = ClaimableRow();
     ASSERT_NE(row, nullptr);
+    DailyTask* task = row->task;
     ASSERT_TRUE(row->interactable());
     const int32_t before = Money();
     row->Click();
@@ -196,12 +201,9 @@ TEST_F(DailyTaskScreenTest, APendingDoubledClaimBlocksThePlainOneAndItsLateSucce
 
 TEST_F(DailyTaskScreenTest, TheBackKeyOnTheClaimQuestionClaimsNothingAndFreesTheRow) {
     ToMenu();
-    DailyTaskUI* view = Open("DailyTask");
-    ASSERT_NE(view, nullptr);
-    DailyTask* task = DailyTask::dailyTask().front().get();
-    task->SetStation(TaskStation::CompleteUnReward);
-    DailyTaskItem* row = RowOf(view, task);
+    DailyTaskItem* row = ClaimableRow();
     ASSERT_NE(row, nullptr);
+    DailyTask* task = row->task;
     row->Click();
     Frames(1);
     ASSERT_TRUE(Module::CommonPopup::isPopup);
