@@ -16,6 +16,7 @@
 #include "framework/ui/CommonPopup.h"
 #include "framework/ui/Loading.h"
 #include "framework/ui/UIController.h"
+#include "TaskRows.h"
 #include "game/commerce/Currency.h"
 #include "game/commerce/Iap.h"
 #include "game/commerce/MoneyInfo.h"
@@ -318,6 +319,9 @@ void Narrator::AfterFrame() {
     const bool listShown = panel && panel->activeInHierarchy();
     if (listShown && !levelListShown_) PrintLevelList();
     levelListShown_ = listShown;
+    const bool tasksShown = TaskPagesShown();
+    if (tasksShown && !taskPagesShown_) PrintTaskRows();
+    taskPagesShown_ = tasksShown;
     const int32_t running = Game::BattleController::HasInstance() ? Game::BattleController::Instance().missionId() : 0;
     if (running != runMission_) {
         if (running) std::printf("level run of mission %d entered at %.2f s\n", running, engine::Time::realtimeSinceStartup());

@@ -29,7 +29,8 @@ public:
     // Right before the first frame: start-up time counts from here.
     void Begin();
     // After every frame: the message box, prices, screens this build lacks (each request
-    // printed once, the run goes on), the level list when it is shown, a level's exit.
+    // printed once, the run goes on), the level list when it is shown, the task window's rows when
+    // its pages have faded in, a level's exit.
     void AfterFrame();
     // The main menu's open has completed at least once.
     bool menuOpened() const { return menuOpened_; }
@@ -80,6 +81,7 @@ private:
     std::map<int32_t, int64_t> lastMoney_;
     bool menuOpened_ = false;
     bool levelListShown_ = false;
+    bool taskPagesShown_ = false;
     std::set<std::string> missingQueued_;
     // A level's exit in progress: its first frame and real time, until the menu opens.
     std::optional<std::pair<int32_t, Clock::time_point>> leaving_;

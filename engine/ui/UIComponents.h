@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -21,9 +23,6 @@ void RegisterUIComponents();
 
 // A colour field's value: [r, g, b] or [r, g, b, a]; false (unchanged) otherwise.
 bool ReadColor(const Json& v, Color& out);
-
-class FieldContext;
-class Sprite;
 // A sprite field's value: {"atlas": ..., "sprite": ...}, or null (cleared); a missing sprite is
 // reported through the context and reads as none.
 bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out);

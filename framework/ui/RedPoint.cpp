@@ -24,14 +24,11 @@ void RedPoint::SetTarget(std::optional<Targets> tar) {
     Unbind();
     target = std::move(*tar);
     for (const auto& source : target)
-        if (source) source->onSwitchRedPointStation().Add(Bind(this, &RedPoint::OnSourceChanged));
+        if (source) m_sources.push_back(source->onSwitchRedPointStation().Subscribe([this] { OnSourceChanged(); }));
     Refresh();
 }
 
-void RedPoint::Unbind() {
-    for (const auto& source : target)
-        if (source) source->onSwitchRedPointStation().Remove(Bind(this, &RedPoint::OnSourceChanged));
-}
+void RedPoint::Unbind() { m_sources.clear(); }
 
 void RedPoint::Refresh() { ExtendUtil::OnActive(gameObject(), GetTargetsRedPointOn()); }
 

@@ -6,14 +6,15 @@
 //   the object is first enabled.
 // - SetTarget(std::nullopt) keeps the current binding; an empty list unbinds the dot.
 // - A hidden dot still listens and shows itself again on the next change that finds a source on.
-// - Destruction removes the dot's handler from every source; the dot holds its sources (shared)
-//   so that removal is always safe.
+// - Destruction removes the dot's handler from every source still there; removal never touches a
+//   source that is gone (sources that the registries own are held without ownership).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "framework/core/Delegate.h"
 #include "framework/ui/IRedPoint.h"
 
 namespace Module {
@@ -48,6 +49,8 @@ private:
     void Unbind();
 
     std::optional<Targets> temTar;
+    // One handler per bound source; a source already gone (a redrawn task) is skipped at removal.
+    std::vector<Subscription> m_sources;
     bool isCache = false;
 };
 

@@ -168,6 +168,7 @@ void RegisterScreenComponents() {
         .Field("plusBtn", &UIMoney::plusBtn)
         .Field("moneyCount", &UIMoney::moneyCount)
         .Field("moneyType", &UIMoney::moneyType);
+    RegisterTaskScreenComponents();
 }
 
 }  // namespace Game

@@ -5,5 +5,8 @@
 namespace Game {
 
 void RegisterScreenComponents();
+// The task window's bindings: "DailyTaskUI", "DailyTaskItem", "AchievementItem",
+// "DailyTaskSelectPanle", "AchievementSelectPanle" (run by RegisterScreenComponents).
+void RegisterTaskScreenComponents();
 
 }  // namespace Game
