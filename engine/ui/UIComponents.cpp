@@ -87,7 +87,6 @@ bool SetVector2(RectTransform& r, const Json& v, const FieldContext&) {
 
 }  // namespace
 
-// {"atlas": address below the bundles, "sprite": name}; null clears.
 bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out) {
     if (v.is_null()) {
         out.reset();
@@ -102,19 +101,6 @@ bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& o
 }
 
 bool ReadColor(const Json& v, Color& out) { return detail::ReadFloats(v, &out.r, 4, 1); }
-
-bool ReadSprite(const Json& v, const FieldContext& c, std::shared_ptr<Sprite>& out) {
-    if (v.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!v.is_object() || !v.contains("atlas") || !v.contains("sprite") || !v["atlas"].is_string() || !v["sprite"].is_string())
-        return false;
-    auto atlas = Assets::Load<SpriteAtlas>("Assets/Bundles/" + v["atlas"].get<std::string>());
-    out = atlas ? atlas->GetSprite(v["sprite"].get<std::string>()) : nullptr;
-    if (!out) c.Error("no sprite '" + v["sprite"].get<std::string>() + "' in '" + v["atlas"].get<std::string>() + "'");
-    return true;
-}
 
 bool ReadSprites(const Json& v, const FieldContext& c, std::vector<std::shared_ptr<Sprite>>& out) {
     if (!v.is_array()) return false;
