@@ -52,22 +52,32 @@ void BulletUI::OnChildStart() {
         }
         bags.push_back(std::move(bag));
     }
+    // Tiles arrive in the pool's order; the list keeps the rows' order.
+    auto tiles = std::make_shared<std::vector<BulletUIItem*>>(bags.size(), nullptr);
     const engine::Ref<BulletUI> self(this);
     auto voter = std::make_shared<Module::Voter>(static_cast<int32_t>(bags.size()));
-    voter->OnComplete([self] {
-        if (BulletUI* view = self.Get()) view->initComplete = true;
+    voter->OnComplete([self, tiles] {
+        BulletUI* view = self.Get();
+        if (!view) return;
+        std::erase(*tiles, nullptr);
+        Module::ExtendUtil::Sort<BulletUIItem>(nullptr, *tiles);
+        view->initComplete = true;
     });
-    for (auto& bag : bags) AddTile(std::move(bag), voter);
+    for (size_t i = 0; i < bags.size(); ++i)
+        AddTile(bags[i], [voter, tiles, i](BulletUIItem* tile) {
+            (*tiles)[i] = tile;
+            voter->Add();
+        });
     if (engine::ScrollRect* root = itemRoot.Get())
         root->transform()->SetLocalScale(Module::Tools::GetScreenScale(engine::Screen::width(), engine::Screen::height()));
 }
 
-void BulletUI::AddTile(std::shared_ptr<RewardBag> bag, std::shared_ptr<Module::Voter> voter) {
+void BulletUI::AddTile(std::shared_ptr<RewardBag> bag, std::function<void(BulletUIItem*)> filled) {
     engine::ScrollRect* root = itemRoot.Get();
     engine::Transform* parent = root && root->content.Get() ? root->content.Get()->transform() : transform();
-    Module::AssetLoad::LoadGameObject<BulletUIItem>(TilePath, parent, [bag, voter](BulletUIItem* tile) {
+    Module::AssetLoad::LoadGameObject<BulletUIItem>(TilePath, parent, [bag, filled](BulletUIItem* tile) {
         if (tile) tile->SetItem(bag);
-        if (voter) voter->Add();
+        if (filled) filled(tile);
     });
 }
 

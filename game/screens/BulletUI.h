@@ -4,12 +4,12 @@
 // logged and skipped). Each opening fades the list in over 0.5 s of real time, one frame after
 // every tile has been filled; each close puts it back to transparent.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "framework/core/ObjectKey.h"
-#include "framework/core/Voter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UIBtnBase.h"
@@ -18,11 +18,13 @@
 
 namespace Game {
 
+class BulletUIItem;
+
 class BulletUI final : public Module::UIViewBase {
 public:
     static constexpr const char* WindowName = "BulletUI";
     // The tile's asset.
-    static constexpr const char* TilePath = "UI/BulletUI/ShopItem";
+    static constexpr const char* TilePath = "UI/BulletUI/ShopItem.prefab";
     static constexpr float FadeSeconds = 0.5f;
 
     std::vector<int32_t> dataIDs;
@@ -42,7 +44,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddTile(std::shared_ptr<RewardBag> bag, std::shared_ptr<Module::Voter> voter);
+    void AddTile(std::shared_ptr<RewardBag> bag, std::function<void(BulletUIItem*)> filled);
     Module::ObjectKey waitOwner() const { return Module::ObjectKey(gameObject()); }
 };
 
