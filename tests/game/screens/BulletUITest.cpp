@@ -59,12 +59,12 @@ TEST_F(BulletUITest, TheListFadesInOnlyAfterItsLastTileAndAgainOnEveryOpening) {
     BulletUI* shop = View<BulletUI>(BulletUI::WindowName);
     ASSERT_TRUE(RunUntil([shop] { return shop->initComplete; }));
     EXPECT_EQ(Alpha(shop), 0.0f) << "not before every tile is filled";
-    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30009, 30019, 30020}));
+    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30019, 30020}));
     ASSERT_TRUE(RunUntil([this, shop] { return Alpha(shop) >= 1.0f; }, 60));
     CloseShop();
     EXPECT_EQ(Alpha(shop), 0.0f);
     shop = OpenShop();
-    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30009, 30019, 30020})) << "the same tiles";
+    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30019, 30020})) << "the same tiles";
     ASSERT_TRUE(RunUntil([this, shop] { return Alpha(shop) >= 1.0f; }, 60));
 }
 
@@ -83,7 +83,7 @@ TEST_F(BulletUITest, AMissingCommonValueOrOfferIsLoggedSkippedAndTheListStillFad
     BulletUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(log.HasError("BulletUI: common value 33020"));
-    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30009, 30020}));
+    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30020}));
     ASSERT_TRUE(RunUntil([this, shop] { return Alpha(shop) >= 1.0f; }, 60));
 }
 
@@ -91,8 +91,8 @@ TEST_F(BulletUITest, APurchaseReportsTheAmountMadeOpensThePopupAndATileRefilledK
     ToMenu();
     BulletUI* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30009, 30019, 30020}));
-    BulletUIItem* tile = Tiles(shop)[1];
+    EXPECT_EQ(TileIds(shop), (std::vector<int32_t>{30019, 30020}));
+    BulletUIItem* tile = Tiles(shop)[0];
     ASSERT_EQ(tile->reward->iap()->id(), 30019);
     EXPECT_TRUE(tile->isSet);
     tile->SetItem(tile->reward);

@@ -15,6 +15,7 @@
 #include "framework/assets/Language.h"
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/MoneyInfo.h"
+#include "game/screens/BulletUI.h"
 #include "game/screens/RewardUI.h"
 #include "game/screens/ShopItem.h"
 #include "game/screens/StoreUI.h"
@@ -251,12 +252,14 @@ TEST_F(StoreUITest, TheAdvertisementPageFillsOneTilePerRowAndLeavesTheOthers) {
     EXPECT_EQ(page->itemList[2].Get()->titile.Get()->text, "kept");
 }
 
-TEST_F(StoreUITest, TheStorePrefabsLoadWithoutBindingErrors) {
+TEST_F(StoreUITest, TheStoreAndAmmunitionPrefabsLoadWithoutBindingOrIconErrors) {
     ToMenu();
     engine::LogCapture log;
     ASSERT_NE(OpenStore(), nullptr);
-    ShowTab(View<StoreUI>(StoreUI::WindowName), 0);
+    for (int32_t tab : {0, 1, 2, 3}) ShowTab(View<StoreUI>(StoreUI::WindowName), tab);
     ASSERT_NE(OpenWindow<StoreUIChinese>(StoreUIChinese::WindowName), nullptr);
+    ASSERT_NE(OpenWindow<BulletUI>(BulletUI::WindowName), nullptr);
+    Frames(15);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{}));
 }
 
