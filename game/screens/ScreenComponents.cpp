@@ -7,6 +7,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Material.h"
 #include "framework/ui/UIFrameworkComponents.h"
+#include "game/screens/BulletUI.h"
+#include "game/screens/BulletUIItem.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
@@ -17,6 +19,11 @@
 #include "game/screens/RewardUI.h"
 #include "game/screens/SaveAndGiftUI.h"
 #include "game/screens/SettingUIBase.h"
+#include "game/screens/ShopItem.h"
+#include "game/screens/ShopItemChinese.h"
+#include "game/screens/StoreButton.h"
+#include "game/screens/StoreUI.h"
+#include "game/screens/StoreUIChinese.h"
 #include "game/screens/UIMoney.h"
 
 namespace engine {
@@ -61,6 +68,14 @@ struct FieldReader<Game::PropBoxUI::MoneyGameo> {
     }
 };
 
+// One reward slot of an advertisement store tile.
+template <>
+struct FieldReader<Game::ShopItemChinese::RewardInfo> {
+    static bool Read(const Json& v, const FieldContext& c, Game::ShopItemChinese::RewardInfo& out) {
+        return v.is_object() && Member(v, "rewardIcon", c, out.rewardIcon) && Member(v, "rewardCount", c, out.rewardCount);
+    }
+};
+
 }  // namespace engine
 
 namespace Game {
@@ -84,6 +99,56 @@ engine::ComponentType<T> ResultFields(std::string name) {
     auto type = Module::RegisterViewFields<T>(std::move(name));
     type.Field("doneBtn", &T::doneBtn).Field("difficulty", &T::difficulty);
     return type;
+}
+
+void RegisterStoreComponents() {
+    Module::RegisterViewFields<StoreUI>("StoreUI")
+        .Field("back", &StoreUI::back)
+        .Field("toggleTree", &StoreUI::toggleTree)
+        .Field("toggleButton", &StoreUI::toggleButton)
+        .Field("scrollRect", &StoreUI::scrollRect)
+        .Field("gaojiBan", &StoreUI::gaojiBan)
+        .Field("gaojiButton", &StoreUI::gaojiButton)
+        .Field("rewardDes", &StoreUI::rewardDes);
+    Module::RegisterViewFields<StoreUIChinese>("StoreUIChinese")
+        .Field("back", &StoreUIChinese::back)
+        .Field("content", &StoreUIChinese::content)
+        .Field("itemList", &StoreUIChinese::itemList)
+        .Field("title", &StoreUIChinese::title);
+    engine::ComponentRegistry::Register<StoreButton>("StoreButton")
+        .Field("_parent", &StoreButton::_parent)
+        .Field("_station", &StoreButton::_station)
+        .Field("light", &StoreButton::light);
+    engine::ComponentRegistry::Register<ShopItem>("ShopItem")
+        .Field("icon", &ShopItem::icon)
+        .Field("title", &ShopItem::title)
+        .Field("off", &ShopItem::off)
+        .Field("costCount", &ShopItem::costCount)
+        .Field("adsButton", &ShopItem::adsButton)
+        .Field("BuyButton", &ShopItem::BuyButton)
+        .Field("rewardIcon", &ShopItem::rewardIcon)
+        .Field("rewardCount", &ShopItem::rewardCount);
+    engine::ComponentRegistry::Register<ShopItemChinese>("ShopItemChinese")
+        .Field("titile", &ShopItemChinese::titile)
+        .Field("off", &ShopItemChinese::off)
+        .Field("icon", &ShopItemChinese::icon)
+        .Field("rewardInfo", &ShopItemChinese::rewardInfo)
+        .Field("adsBuy", &ShopItemChinese::adsBuy)
+        .Field("remainTime", &ShopItemChinese::remainTime);
+    Module::RegisterViewFields<BulletUI>("BulletUI")
+        .Field("dataIDs", &BulletUI::dataIDs)
+        .Field("itemRoot", &BulletUI::itemRoot)
+        .Field("backBtn", &BulletUI::backBtn);
+    engine::ComponentRegistry::Register<BulletUIItem>("BulletUIItem")
+        .Field("icon", &BulletUIItem::icon)
+        .Field("miniIcon", &BulletUIItem::miniIcon)
+        .Field("title", &BulletUIItem::title)
+        .Field("off", &BulletUIItem::off)
+        .Field("costCount", &BulletUIItem::costCount)
+        .Field("rewardCount", &BulletUIItem::rewardCount)
+        .Field("adsButton", &BulletUIItem::adsButton)
+        .Field("BuyButton", &BulletUIItem::BuyButton)
+        .Field("BuyBtn", &BulletUIItem::BuyBtn);
 }
 
 }  // namespace
@@ -169,6 +234,7 @@ void RegisterScreenComponents() {
         .Field("moneyCount", &UIMoney::moneyCount)
         .Field("moneyType", &UIMoney::moneyType);
     RegisterTaskScreenComponents();
+    RegisterStoreComponents();
 }
 
 }  // namespace Game
