@@ -1,11 +1,13 @@
 #include "game/screens/ScreenComponents.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Material.h"
+#include "framework/core/EnumNames.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
@@ -18,6 +20,8 @@
 #include "game/screens/SaveAndGiftUI.h"
 #include "game/screens/SettingUIBase.h"
 #include "game/screens/UIMoney.h"
+#include "game/screens/UpgradeSlider.h"
+#include "game/screens/WeaponUpgradeUI.h"
 
 namespace engine {
 namespace {
@@ -61,6 +65,24 @@ struct FieldReader<Game::PropBoxUI::MoneyGameo> {
     }
 };
 
+// One weapon tab of the upgrade screen: its toggle and weapon kind (by name or number).
+template <>
+struct FieldReader<Game::WeaponUpgradeUI::ToggleConfig> {
+    static bool Read(const Json& v, const FieldContext& c, Game::WeaponUpgradeUI::ToggleConfig& out) {
+        if (!v.is_object() || !Member(v, "toggle", c, out.toggle)) return false;
+        const auto type = v.find("weaponType");
+        if (type == v.end()) return true;
+        if (type->is_number_integer()) {
+            out.weaponType = static_cast<Module::WeaponType>(type->get<int32_t>());
+            return true;
+        }
+        const std::optional<Module::WeaponType> named =
+            type->is_string() ? Module::EnumFromName<Module::WeaponType>(type->get<std::string>()) : std::nullopt;
+        if (named) out.weaponType = *named;
+        return named.has_value();
+    }
+};
+
 }  // namespace engine
 
 namespace Game {
@@ -76,6 +98,18 @@ engine::ComponentType<T> SettingFields(std::string name) {
         .Field("ysBtn", &T::ysBtn)
         .Field("uiSetBtn", &T::uiSetBtn)
         .Field("backBtn", &T::backBtn);
+    return type;
+}
+
+// The flash of an upgrade screen or bar: its effect object and duration.
+template <class T>
+engine::ComponentType<T>& FlashFields(engine::ComponentType<T>& type) {
+    type.Setter("upEffect", [](T& v, const engine::Json& j, const engine::FieldContext& c) {
+            return engine::FieldReader<engine::Ref<engine::SceneObject>>::Read(j, c, v.flash.upEffect);
+        })
+        .Setter("effectTime", [](T& v, const engine::Json& j, const engine::FieldContext& c) {
+            return engine::FieldReader<float>::Read(j, c, v.flash.effectTime);
+        });
     return type;
 }
 
@@ -168,6 +202,30 @@ void RegisterScreenComponents() {
         .Field("plusBtn", &UIMoney::plusBtn)
         .Field("moneyCount", &UIMoney::moneyCount)
         .Field("moneyType", &UIMoney::moneyType);
+    auto upgrade = Module::RegisterViewFields<WeaponUpgradeUI>(WeaponUpgradeUI::WindowName);
+    upgrade.Field("backBtn", &WeaponUpgradeUI::backBtn)
+        .Field("weaponName", &WeaponUpgradeUI::weaponName)
+        .Field("weaponLevel", &WeaponUpgradeUI::weaponLevel)
+        .Field("leftGroup", &WeaponUpgradeUI::leftGroup)
+        .Field("upgradeSliders", &WeaponUpgradeUI::upgradeSliders)
+        .Field("previewImage", &WeaponUpgradeUI::previewImage)
+        .Field("modelScroll", &WeaponUpgradeUI::modelScroll)
+        .Field("partGroup", &WeaponUpgradeUI::partGroup)
+        .Field("nextLevel", &WeaponUpgradeUI::nextLevel)
+        .Field("upgradeCost", &WeaponUpgradeUI::upgradeCost)
+        .Field("upgradeBtn", &WeaponUpgradeUI::upgradeBtn)
+        .Field("toggleConfigs", &WeaponUpgradeUI::toggleConfigs);
+    FlashFields(upgrade);
+    auto slider = engine::ComponentRegistry::Register<UpgradeSlider>("UpgradeSlider");
+    slider.Field("currentSlider", &UpgradeSlider::currentSlider)
+        .Field("sliderLength", &UpgradeSlider::sliderLength)
+        .Field("nextSlider", &UpgradeSlider::nextSlider)
+        .Field("attName", &UpgradeSlider::attName)
+        .Field("maxLabel", &UpgradeSlider::maxLabel)
+        .Field("currentLabel", &UpgradeSlider::currentLabel)
+        .Field("upImage", &UpgradeSlider::upImage)
+        .Field("upText", &UpgradeSlider::upText);
+    FlashFields(slider);
 }
 
 }  // namespace Game
