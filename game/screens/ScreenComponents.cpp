@@ -21,6 +21,7 @@
 #include "game/screens/SettingUIBase.h"
 #include "game/screens/UIMoney.h"
 #include "game/screens/UpgradeSlider.h"
+#include "game/screens/WeaponModelShow.h"
 #include "game/screens/WeaponUpgradeUI.h"
 
 namespace engine {
@@ -226,6 +227,9 @@ void RegisterScreenComponents() {
         .Field("upImage", &UpgradeSlider::upImage)
         .Field("upText", &UpgradeSlider::upText);
     FlashFields(slider);
+    engine::ComponentRegistry::Register<WeaponModelShow>("WeaponModelShow")
+        .Field("weaponID", &WeaponModelShow::weaponID)
+        .Field("modelRenders", &WeaponModelShow::modelRenders);
 }
 
 }  // namespace Game
