@@ -15,6 +15,8 @@
 #include "game/screens/MapUIDoor.h"
 #include "game/screens/NewDifficulty.h"
 #include "game/screens/PropBoxUI.h"
+#include "game/screens/RankItem.h"
+#include "game/screens/RankUI.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/RewardUI.h"
 #include "game/screens/SaveAndGiftUI.h"
@@ -227,6 +229,17 @@ void RegisterScreenComponents() {
         .Field("upImage", &UpgradeSlider::upImage)
         .Field("upText", &UpgradeSlider::upText);
     FlashFields(slider);
+    Module::RegisterViewFields<RankUI>(RankUI::WindowName)
+        .Field("back", &RankUI::back)
+        .Field("content", &RankUI::content);
+    engine::ComponentRegistry::Register<RankItem>("RankItem")
+        .Field("rank", &RankItem::rank)
+        .Field("rank2", &RankItem::rank2)
+        .Field("name", &RankItem::name)
+        .Field("time", &RankItem::time);
+    Module::RegisterViewFields<RankInputUI>(RankInputUI::WindowName)
+        .Field("inputField", &RankInputUI::inputField)
+        .Field("ok", &RankInputUI::ok);
     engine::ComponentRegistry::Register<WeaponModelShow>("WeaponModelShow")
         .Field("weaponID", &WeaponModelShow::weaponID)
         .Field("modelRenders", &WeaponModelShow::modelRenders);

@@ -1,0 +1,78 @@
+// The rank screens over the real content: rows with a medal for the first places and the number
+// from the fourth, the list empty at every open, the name entry opening with its bindings.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "MenuWorld.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "framework/assets/Language.h"
+#include "framework/core/ExtendUtil.h"
+#include "game/screens/RankItem.h"
+#include "game/screens/RankUI.h"
+
+namespace Game {
+namespace {
+
+class RankScreensTest : public Testing::MenuWorld {
+protected:
+    template <class T>
+    T* OpenLogged(const std::string& win, std::vector<std::string>& errors, const Module::UIArgs& args = {}) {
+        const int sink = engine::Log::AddSink([&errors](const engine::LogEntry& e) {
+            if (e.level == engine::LogLevel::Error) errors.push_back(e.text);
+        });
+        Module::UIController::Instance().Open(win, Module::UITweenType::None, args);
+        Idle();
+        engine::Log::RemoveSink(sink);
+        return View<T>(win);
+    }
+};
+
+TEST_F(RankScreensTest, TheFirstPlaceShowsItsMedalAndTheFourthItsNumber) {
+    ToMenu();
+    engine::SceneObject* o = engine::Assets::Instantiate("Assets/Bundles/UI/RankUI/RankItem.prefab", nullptr);
+    ASSERT_NE(o, nullptr);
+    auto* row = o->GetComponent<RankItem>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->rank.size(), 3u);
+    row->SetItem(0, "A", 3725);
+    EXPECT_TRUE(row->rank[0].Get()->activeSelf());
+    EXPECT_FALSE(row->rank[1].Get()->activeSelf());
+    EXPECT_FALSE(row->rank2.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row->name.Get()->text, "A");
+    EXPECT_EQ(row->time.Get()->text, Module::ExtendUtil::ToTimeShow(3725, Module::Language::GetContent("1612")));
+    row->SetItem(3, "B", 5);
+    EXPECT_EQ(row->rankIndex, 3);
+    for (const auto& medal : row->rank) EXPECT_FALSE(medal.Get()->activeSelf());
+    EXPECT_TRUE(row->rank2.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row->rank2.Get()->text, "4");
+}
+
+TEST_F(RankScreensTest, TheRankListOpensEmptyWhateverButtonOpenedIt) {
+    ToMenu();
+    std::vector<std::string> errors;
+    auto* view = OpenLogged<RankUI>(RankUI::WindowName, errors, {std::any(2)});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(view->cache.empty());
+    EXPECT_EQ(view->content.Get()->childCount(), 0);
+    view->OnBack();
+    Idle();
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+TEST_F(RankScreensTest, TheNameEntryOpensWithItsBindings) {
+    ToMenu();
+    std::vector<std::string> errors;
+    auto* view = OpenLogged<RankInputUI>(RankInputUI::WindowName, errors);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_NE(view->inputField.Get(), nullptr);
+    EXPECT_NE(view->ok.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game
