@@ -13,6 +13,7 @@
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
 #include "game/screens/MapUIDoor.h"
+#include "game/screens/ModUI.h"
 #include "game/screens/NewDifficulty.h"
 #include "game/screens/PropBoxUI.h"
 #include "game/screens/RankItem.h"
@@ -240,6 +241,11 @@ void RegisterScreenComponents() {
     Module::RegisterViewFields<RankInputUI>(RankInputUI::WindowName)
         .Field("inputField", &RankInputUI::inputField)
         .Field("ok", &RankInputUI::ok);
+    Module::RegisterViewFields<ModUI>(ModUI::WindowName)
+        .Field("des", &ModUI::des)
+        .Field("quit", &ModUI::quit)
+        .Field("copy", &ModUI::copy)
+        .Field("tips", &ModUI::tips);
     engine::ComponentRegistry::Register<WeaponModelShow>("WeaponModelShow")
         .Field("weaponID", &WeaponModelShow::weaponID)
         .Field("modelRenders", &WeaponModelShow::modelRenders);

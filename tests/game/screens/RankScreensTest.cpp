@@ -1,5 +1,6 @@
-// The rank screens over the real content: rows with a medal for the first places and the number
-// from the fourth, the list empty at every open, the name entry opening with its bindings.
+// The rank and mod screens over the real content: rows with a medal for the first places and the
+// number from the fourth, the list empty at every open, the name entry opening with its bindings,
+// and the mod notice's value, copied-notice fade and quit.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,9 +9,12 @@
 
 #include "MenuWorld.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/assets/Language.h"
 #include "framework/core/ExtendUtil.h"
+#include "framework/core/StringFormat.h"
+#include "game/screens/ModUI.h"
 #include "game/screens/RankItem.h"
 #include "game/screens/RankUI.h"
 
@@ -72,6 +76,21 @@ TEST_F(RankScreensTest, TheNameEntryOpensWithItsBindings) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_NE(view->inputField.Get(), nullptr);
     EXPECT_NE(view->ok.Get(), nullptr);
+}
+
+TEST_F(RankScreensTest, TheModNoticeShowsTheValueFadesTheCopiedNoticeInAndQuits) {
+    ToMenu();
+    std::vector<std::string> errors;
+    auto* view = OpenLogged<ModUI>(ModUI::WindowName, errors, {std::string("A-17")});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(view->des.Get()->text, Module::StringFormat::Format(Module::Language::GetContent("738"), "A-17"));
+    EXPECT_FLOAT_EQ(view->tips.Get()->color.a, 0);
+    view->OnCopy();
+    EXPECT_LT(view->tips.Get()->color.a, 1);
+    EXPECT_TRUE(RunUntil([view] { return view->tips.Get()->color.a >= 1.0f; }, 200)) << "3 s of real time";
+    view->OnQUit();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
 }  // namespace
