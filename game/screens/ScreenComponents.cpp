@@ -9,6 +9,7 @@
 #include "engine/assets/Material.h"
 #include "framework/core/EnumNames.h"
 #include "framework/ui/UIFrameworkComponents.h"
+#include "game/screens/ArtUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
@@ -241,6 +242,23 @@ void RegisterScreenComponents() {
     Module::RegisterViewFields<RankInputUI>(RankInputUI::WindowName)
         .Field("inputField", &RankInputUI::inputField)
         .Field("ok", &RankInputUI::ok);
+    Module::RegisterViewFields<ArtUI>(ArtUI::WindowName)
+        .Field("backBtn", &ArtUI::backBtn)
+        .Field("artBtn", &ArtUI::artBtn)
+        .Field("artBackBtn", &ArtUI::artBackBtn)
+        .Field("artPanel", &ArtUI::artPanel)
+        .Field("itemsGroup", &ArtUI::itemsGroup)
+        .Field("itemView", &ArtUI::itemView)
+        .Field("viewImage", &ArtUI::viewImage)
+        .Field("viewText", &ArtUI::viewText)
+        .Field("items", &ArtUI::items)
+        .Field("productionBtn", &ArtUI::productionBtn)
+        .Field("nameList", &ArtUI::nameList)
+        .Field("namesRoot", &ArtUI::namesRoot)
+        .Field("startPos", &ArtUI::startPos)
+        .Field("endPos", &ArtUI::endPos)
+        .Field("speed", &ArtUI::speed);
+    engine::ComponentRegistry::Register<ArtUIItem>("ArtUIItem").Field("btn", &ArtUIItem::btn).Field("nameID", &ArtUIItem::nameID);
     Module::RegisterViewFields<ModUI>(ModUI::WindowName)
         .Field("des", &ModUI::des)
         .Field("quit", &ModUI::quit)

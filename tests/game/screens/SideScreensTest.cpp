@@ -1,4 +1,4 @@
-// The rank and mod screens over the real content: rows with a medal for the first places and the
+// The gallery, rank and mod screens over the real content: the gallery's back levels, rows with a medal for the first places and the
 // number from the fourth, the list empty at every open, the name entry opening with its bindings,
 // and the mod notice's value, copied-notice fade and quit.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "framework/assets/Language.h"
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/StringFormat.h"
+#include "game/screens/ArtUI.h"
 #include "game/screens/ModUI.h"
 #include "game/screens/RankItem.h"
 #include "game/screens/RankUI.h"
@@ -21,7 +22,7 @@
 namespace Game {
 namespace {
 
-class RankScreensTest : public Testing::MenuWorld {
+class SideScreensTest : public Testing::MenuWorld {
 protected:
     template <class T>
     T* OpenLogged(const std::string& win, std::vector<std::string>& errors, const Module::UIArgs& args = {}) {
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(RankScreensTest, TheFirstPlaceShowsItsMedalAndTheFourthItsNumber) {
+TEST_F(SideScreensTest, TheFirstPlaceShowsItsMedalAndTheFourthItsNumber) {
     ToMenu();
     engine::SceneObject* o = engine::Assets::Instantiate("Assets/Bundles/UI/RankUI/RankItem.prefab", nullptr);
     ASSERT_NE(o, nullptr);
@@ -55,7 +56,7 @@ TEST_F(RankScreensTest, TheFirstPlaceShowsItsMedalAndTheFourthItsNumber) {
     EXPECT_EQ(row->rank2.Get()->text, "4");
 }
 
-TEST_F(RankScreensTest, TheRankListOpensEmptyWhateverButtonOpenedIt) {
+TEST_F(SideScreensTest, TheRankListOpensEmptyWhateverButtonOpenedIt) {
     ToMenu();
     std::vector<std::string> errors;
     auto* view = OpenLogged<RankUI>(RankUI::WindowName, errors, {std::any(2)});
@@ -68,7 +69,7 @@ TEST_F(RankScreensTest, TheRankListOpensEmptyWhateverButtonOpenedIt) {
     EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
-TEST_F(RankScreensTest, TheNameEntryOpensWithItsBindings) {
+TEST_F(SideScreensTest, TheNameEntryOpensWithItsBindings) {
     ToMenu();
     std::vector<std::string> errors;
     auto* view = OpenLogged<RankInputUI>(RankInputUI::WindowName, errors);
@@ -78,7 +79,7 @@ TEST_F(RankScreensTest, TheNameEntryOpensWithItsBindings) {
     EXPECT_NE(view->ok.Get(), nullptr);
 }
 
-TEST_F(RankScreensTest, TheModNoticeShowsTheValueFadesTheCopiedNoticeInAndQuits) {
+TEST_F(SideScreensTest, TheModNoticeShowsTheValueFadesTheCopiedNoticeInAndQuits) {
     ToMenu();
     std::vector<std::string> errors;
     auto* view = OpenLogged<ModUI>(ModUI::WindowName, errors, {std::string("A-17")});
@@ -91,6 +92,32 @@ TEST_F(RankScreensTest, TheModNoticeShowsTheValueFadesTheCopiedNoticeInAndQuits)
     EXPECT_TRUE(RunUntil([view] { return view->tips.Get()->color.a >= 1.0f; }, 200)) << "3 s of real time";
     view->OnQUit();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(SideScreensTest, GalleryBackClosesThePanelThenTheNameListThenLeaves) {
+    ToMenu();
+    std::vector<std::string> errors;
+    auto* view = OpenLogged<ArtUI>(ArtUI::WindowName, errors);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    view->OpenArtPanel();
+    view->ViewItem(1);
+    EXPECT_EQ(view->viewText.Get()->text, Module::Language::GetContent("1009"));
+    EXPECT_FALSE(view->itemsGroup.Get()->activeSelf());
+    view->OpenNameList();
+    Frames(30);
+    EXPECT_NE(view->namesRoot.Get()->anchoredPosition().y, view->startPos.y) << "scrolling after its delay";
+    view->OnClickBackBtn();
+    EXPECT_FALSE(view->artPanel.Get()->activeSelf());
+    EXPECT_TRUE(view->nameList.Get()->activeSelf());
+    view->OnClickBackBtn();
+    EXPECT_FALSE(view->nameList.Get()->activeSelf());
+    EXPECT_FLOAT_EQ(view->namesRoot.Get()->anchoredPosition().y, view->startPos.y);
+    Frames(30);
+    EXPECT_FLOAT_EQ(view->namesRoot.Get()->anchoredPosition().y, view->startPos.y) << "the scroll stopped";
+    view->OnClickBackBtn();
+    Idle();
+    EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
 }  // namespace
