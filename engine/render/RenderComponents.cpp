@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/VideoPlayer.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,7 @@ bool ReadEmission(ParticleSystem& p, const Json& value, const FieldContext& cont
 }  // namespace
 
 void RegisterRenderComponents() {
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer").Field("url", &VideoPlayer::url);
     RegisterRenderer<MeshRenderer>("MeshRenderer").Field("probeAnchor", &MeshRenderer::probeAnchor);
     RegisterRenderer<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     RegisterRenderer<LineRenderer>("LineRenderer")

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RadarChart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -142,6 +143,8 @@ void RegisterUIComponents() {
         .Field("type", &Image::type)
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect);
+    auto radar = ComponentRegistry::Register<RadarChart>("RadarChart");
+    GraphicFields(radar);
     auto raw = ComponentRegistry::Register<RawImage>("RawImage");
     GraphicFields(raw).Setter("uvRect", [](RawImage& i, const Json& v, const FieldContext&) { return ReadRect(v, i.uvRect); });
     auto text = ComponentRegistry::Register<Text>("Text");

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
+#include "framework/actor/AttributeHelper.h"
 #include "framework/actor/EffectPlay.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/ExtendUtil.h"
@@ -35,6 +36,12 @@
 #include "game/player/WeaponManager.h"
 
 namespace Game {
+
+void WeaponUpFiled::ChangFiled() {
+    const std::vector<std::string> names = Module::AttributeHelper::GetAttFiled();
+    const auto it = std::find(names.begin(), names.end(), filed);
+    index = it == names.end() ? -1 : static_cast<int32_t>(it - names.begin());
+}
 
 namespace {
 

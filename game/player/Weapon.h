@@ -32,6 +32,14 @@ class IHurtObject;
 class BulletEntity;
 class WeaponEntity;
 
+// One attribute the upgrade screen shows for a weapon: its name and its position in the
+// attribute-name list (-1 when it names no attribute). ChangFiled computes the position.
+struct WeaponUpFiled {
+    std::string filed;
+    int32_t index = -1;
+    void ChangFiled();
+};
+
 class Weapon : public engine::Behaviour, public Module::ILocalSave {
 public:
     static constexpr const char* SaveGroup = "Weapon";
@@ -51,6 +59,7 @@ public:
     engine::Ref<engine::Animator> animator;      // the weapon's animator (its own object)
     std::string fireEffect;                      // muzzle effect name
     std::vector<engine::Ref<engine::Renderer>> weaponRenderers;  // dressed in the equipped skin
+    std::vector<WeaponUpFiled> weaponUpFileds;   // the attributes the upgrade screen shows
 
     // ---- state ----
     std::string weaponName = "101";  // language key of the name

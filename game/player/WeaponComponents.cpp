@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetField.h"
 #include "engine/animation/StateMachineBehaviourRegistry.h"
@@ -42,6 +43,19 @@ bool ReadEnum(const Json& v, E& out) {
     return named.has_value();
 }
 
+// The attribute names the upgrade screen shows, with their positions.
+bool ReadUpFileds(const Json& v, std::vector<WeaponUpFiled>& out) {
+    if (!v.is_array()) return false;
+    out.clear();
+    for (const Json& name : v) {
+        if (!name.is_string()) return false;
+        WeaponUpFiled& filed = out.emplace_back();
+        filed.filed = name.get<std::string>();
+        filed.ChangFiled();
+    }
+    return true;
+}
+
 // The fields every weapon kind stores.
 template <class W>
 engine::ComponentType<W> WeaponFields(engine::ComponentType<W> type) {
@@ -53,7 +67,8 @@ engine::ComponentType<W> WeaponFields(engine::ComponentType<W> type) {
         .Field("firePoint", &W::firePoint)
         .Field("fireEffect", &W::fireEffect)
         .Field("animator", &W::animator)
-        .Field("weaponRenderers", &W::weaponRenderers);
+        .Field("weaponRenderers", &W::weaponRenderers)
+        .Setter("weaponUpFileds", [](W& w, const Json& v, const engine::FieldContext&) { return ReadUpFileds(v, w.weaponUpFileds); });
 }
 
 bool ReadSlots(GameWeaponManager& rig, const Json& v) {

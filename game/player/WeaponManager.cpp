@@ -170,6 +170,12 @@ void WeaponManager::UpgradeWeapon(int32_t id, int32_t up) {
     entity->saveData = Saves().Insert(std::move(row));
 }
 
+bool WeaponManager::CanUpgrade(int32_t id) {
+    if (InSpeedRun()) return false;
+    const WeaponEntity* entity = GetEntity(id);
+    return entity && entity->level < static_cast<int32_t>(Parts(id).size());
+}
+
 std::string WeaponManager::GetAttName(Module::WeaponType w, std::string_view name) {
     const std::shared_ptr<AttributeLanguage>& table = attributeLanguage();
     if (!table) return {};

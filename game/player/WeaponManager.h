@@ -42,6 +42,8 @@ public:
     static void AddWeapon(int32_t id);
     // Raises weapon id by up levels, never past its last part (outside speed runs).
     static void UpgradeWeapon(int32_t id, int32_t up);
+    // UpgradeWeapon(id, 1) would raise the level: a known weapon below its last part, outside speed runs.
+    static bool CanUpgrade(int32_t id);
     // The displayed name of attribute name for weapon kind w; empty before the table loaded.
     static std::string GetAttName(Module::WeaponType w, std::string_view name);
 

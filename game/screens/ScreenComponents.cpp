@@ -1,20 +1,26 @@
 #include "game/screens/ScreenComponents.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetField.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Material.h"
+#include "framework/core/EnumNames.h"
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/BulletUI.h"
 #include "game/screens/BulletUIItem.h"
+#include "game/screens/ArtUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
 #include "game/screens/MapUIDoor.h"
+#include "game/screens/ModUI.h"
 #include "game/screens/NewDifficulty.h"
 #include "game/screens/PropBoxUI.h"
+#include "game/screens/RankItem.h"
+#include "game/screens/RankUI.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/RewardUI.h"
 #include "game/screens/SaveAndGiftUI.h"
@@ -25,6 +31,9 @@
 #include "game/screens/StoreUI.h"
 #include "game/screens/StoreUIChinese.h"
 #include "game/screens/UIMoney.h"
+#include "game/screens/UpgradeSlider.h"
+#include "game/screens/WeaponModelShow.h"
+#include "game/screens/WeaponUpgradeUI.h"
 
 namespace engine {
 namespace {
@@ -76,6 +85,24 @@ struct FieldReader<Game::ShopItemChinese::RewardInfo> {
     }
 };
 
+// One weapon tab of the upgrade screen: its toggle and weapon kind (by name or number).
+template <>
+struct FieldReader<Game::WeaponUpgradeUI::ToggleConfig> {
+    static bool Read(const Json& v, const FieldContext& c, Game::WeaponUpgradeUI::ToggleConfig& out) {
+        if (!v.is_object() || !Member(v, "toggle", c, out.toggle)) return false;
+        const auto type = v.find("weaponType");
+        if (type == v.end()) return true;
+        if (type->is_number_integer()) {
+            out.weaponType = static_cast<Module::WeaponType>(type->get<int32_t>());
+            return true;
+        }
+        const std::optional<Module::WeaponType> named =
+            type->is_string() ? Module::EnumFromName<Module::WeaponType>(type->get<std::string>()) : std::nullopt;
+        if (named) out.weaponType = *named;
+        return named.has_value();
+    }
+};
+
 }  // namespace engine
 
 namespace Game {
@@ -91,6 +118,18 @@ engine::ComponentType<T> SettingFields(std::string name) {
         .Field("ysBtn", &T::ysBtn)
         .Field("uiSetBtn", &T::uiSetBtn)
         .Field("backBtn", &T::backBtn);
+    return type;
+}
+
+// The flash of an upgrade screen or bar: its effect object and duration.
+template <class T>
+engine::ComponentType<T>& FlashFields(engine::ComponentType<T>& type) {
+    type.Setter("upEffect", [](T& v, const engine::Json& j, const engine::FieldContext& c) {
+            return engine::FieldReader<engine::Ref<engine::SceneObject>>::Read(j, c, v.flash.upEffect);
+        })
+        .Setter("effectTime", [](T& v, const engine::Json& j, const engine::FieldContext& c) {
+            return engine::FieldReader<float>::Read(j, c, v.flash.effectTime);
+        });
     return type;
 }
 
@@ -235,6 +274,66 @@ void RegisterScreenComponents() {
         .Field("moneyType", &UIMoney::moneyType);
     RegisterTaskScreenComponents();
     RegisterStoreComponents();
+    auto upgrade = Module::RegisterViewFields<WeaponUpgradeUI>(WeaponUpgradeUI::WindowName);
+    upgrade.Field("backBtn", &WeaponUpgradeUI::backBtn)
+        .Field("weaponName", &WeaponUpgradeUI::weaponName)
+        .Field("weaponLevel", &WeaponUpgradeUI::weaponLevel)
+        .Field("leftGroup", &WeaponUpgradeUI::leftGroup)
+        .Field("upgradeSliders", &WeaponUpgradeUI::upgradeSliders)
+        .Field("previewImage", &WeaponUpgradeUI::previewImage)
+        .Field("modelScroll", &WeaponUpgradeUI::modelScroll)
+        .Field("partGroup", &WeaponUpgradeUI::partGroup)
+        .Field("nextLevel", &WeaponUpgradeUI::nextLevel)
+        .Field("upgradeCost", &WeaponUpgradeUI::upgradeCost)
+        .Field("upgradeBtn", &WeaponUpgradeUI::upgradeBtn)
+        .Field("toggleConfigs", &WeaponUpgradeUI::toggleConfigs);
+    FlashFields(upgrade);
+    auto slider = engine::ComponentRegistry::Register<UpgradeSlider>("UpgradeSlider");
+    slider.Field("currentSlider", &UpgradeSlider::currentSlider)
+        .Field("sliderLength", &UpgradeSlider::sliderLength)
+        .Field("nextSlider", &UpgradeSlider::nextSlider)
+        .Field("attName", &UpgradeSlider::attName)
+        .Field("maxLabel", &UpgradeSlider::maxLabel)
+        .Field("currentLabel", &UpgradeSlider::currentLabel)
+        .Field("upImage", &UpgradeSlider::upImage)
+        .Field("upText", &UpgradeSlider::upText);
+    FlashFields(slider);
+    Module::RegisterViewFields<RankUI>(RankUI::WindowName)
+        .Field("back", &RankUI::back)
+        .Field("content", &RankUI::content);
+    engine::ComponentRegistry::Register<RankItem>("RankItem")
+        .Field("rank", &RankItem::rank)
+        .Field("rank2", &RankItem::rank2)
+        .Field("name", &RankItem::name)
+        .Field("time", &RankItem::time);
+    Module::RegisterViewFields<RankInputUI>(RankInputUI::WindowName)
+        .Field("inputField", &RankInputUI::inputField)
+        .Field("ok", &RankInputUI::ok);
+    Module::RegisterViewFields<ArtUI>(ArtUI::WindowName)
+        .Field("backBtn", &ArtUI::backBtn)
+        .Field("artBtn", &ArtUI::artBtn)
+        .Field("artBackBtn", &ArtUI::artBackBtn)
+        .Field("artPanel", &ArtUI::artPanel)
+        .Field("itemsGroup", &ArtUI::itemsGroup)
+        .Field("itemView", &ArtUI::itemView)
+        .Field("viewImage", &ArtUI::viewImage)
+        .Field("viewText", &ArtUI::viewText)
+        .Field("items", &ArtUI::items)
+        .Field("productionBtn", &ArtUI::productionBtn)
+        .Field("nameList", &ArtUI::nameList)
+        .Field("namesRoot", &ArtUI::namesRoot)
+        .Field("startPos", &ArtUI::startPos)
+        .Field("endPos", &ArtUI::endPos)
+        .Field("speed", &ArtUI::speed);
+    engine::ComponentRegistry::Register<ArtUIItem>("ArtUIItem").Field("btn", &ArtUIItem::btn).Field("nameID", &ArtUIItem::nameID);
+    Module::RegisterViewFields<ModUI>(ModUI::WindowName)
+        .Field("des", &ModUI::des)
+        .Field("quit", &ModUI::quit)
+        .Field("copy", &ModUI::copy)
+        .Field("tips", &ModUI::tips);
+    engine::ComponentRegistry::Register<WeaponModelShow>("WeaponModelShow")
+        .Field("weaponID", &WeaponModelShow::weaponID)
+        .Field("modelRenders", &WeaponModelShow::modelRenders);
 }
 
 }  // namespace Game
