@@ -28,6 +28,7 @@
 #include "framework/assets/Config.h"
 #include "framework/core/ContentSettings.h"
 #include "framework/core/DateTime.h"
+#include "framework/time/Async.h"
 #include "game/GameBoot.h"
 #include "game/player/PlayerDevPanel.h"
 
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     }
     world.SendApplicationQuit();
     world.Shutdown();
+    Module::Async::Reset();  // waits still pending at the end are abandoned, not leaked
     std::printf("ran %lld frames (%.2f s)\n", static_cast<long long>(ran), engine::Time::realtimeSinceStartup());
     return 0;
 }

@@ -42,7 +42,8 @@ void UISequence::Unregister() {
 }
 
 void UISequence::Detach() {
-    if (m_currentUI && m_handler) m_currentUI->onSequenceComplete.Remove(m_handler);
+    if (const std::shared_ptr<UIObject> current = m_currentUI.lock(); current && m_handler)
+        current->onSequenceComplete.Remove(m_handler);
     m_handler = CallbackKey();
 }
 
@@ -60,9 +61,11 @@ void UISequence::Run(int32_t kind) {
     winQueue.pop_front();
     UIController& ui = UIController::Instance();
     Detach();
-    m_currentUI = kind == 0 ? ui.Open(next.name, next.tweenType, next.flag, next.args) : ui.Popup(next.name, next.tweenType, next.flag, next.args);
+    const std::shared_ptr<UIObject> current =
+        kind == 0 ? ui.Open(next.name, next.tweenType, next.flag, next.args) : ui.Popup(next.name, next.tweenType, next.flag, next.args);
+    m_currentUI = current;
     // The handler keeps the chain alive while it runs.
-    m_handler = m_currentUI->onSequenceComplete.Add([keep, kind](UITweenType t) {
+    m_handler = current->onSequenceComplete.Add([keep, kind](UITweenType t) {
         if (kind == 0) {
             keep->NextWin(t);
         } else {

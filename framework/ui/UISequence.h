@@ -51,7 +51,7 @@ public:
 
     int32_t count() const { return static_cast<int32_t>(winQueue.size()); }
     const std::optional<std::string>& ID() const { return m_id; }
-    const std::shared_ptr<UIObject>& currentUI() const { return m_currentUI; }
+    std::shared_ptr<UIObject> currentUI() const { return m_currentUI.lock(); }
     // 0 while running as normal windows, 1 as popups.
     int32_t type() const { return m_type; }
 
@@ -69,7 +69,9 @@ private:
 
     int32_t m_type = 0;
     std::optional<std::string> m_id;
-    std::shared_ptr<UIObject> m_currentUI;
+    // Weak: the window's handler keeps the chain alive, so a strong hold here would be a cycle
+    // that outlives both when the chain never completes.
+    std::weak_ptr<UIObject> m_currentUI;
     CallbackKey m_handler;
 };
 

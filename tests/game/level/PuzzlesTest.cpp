@@ -221,9 +221,10 @@ TEST_F(PuzzlesTest, TheFloorCollapsesOnOnAndARestoreRemovesIt) {
     floor->CommonRun("On");
     EXPECT_FALSE(floor->ContainStation(S::Off));
     EXPECT_FALSE(floor->collider->gameObject()->activeSelf());
-    floor->creator->RunLogical("On", floor->creator, Module::RunLogicalFlag{}, "", {});
-    Frame();
-    EXPECT_EQ(floor->creator->prop(), nullptr);
+    auto* creator = floor->creator;
+    creator->RunLogical("On", creator, Module::RunLogicalFlag{}, "", {});
+    Frame();  // the floor is gone after this frame
+    EXPECT_EQ(creator->prop(), nullptr);
 }
 
 TEST_F(PuzzlesTest, AGlintPulsesWhileShownThenResetsAndNeverStartsAgain) {
