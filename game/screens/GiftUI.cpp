@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/assets/Config.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Transform.h"
 #include "framework/assets/SpriteLoader.h"
 #include "framework/core/ObjectKey.h"
 #include "framework/events/EventCenter.h"

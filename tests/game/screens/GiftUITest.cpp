@@ -8,7 +8,7 @@
 
 #include "MenuWorld.h"
 #include "engine/core/Log.h"
-#include "framework/level/BattleController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/player/GiftCtrl.h"
 #include "game/screens/GiftUI.h"
