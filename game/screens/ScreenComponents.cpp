@@ -274,6 +274,7 @@ void RegisterScreenComponents() {
         .Field("moneyType", &UIMoney::moneyType);
     RegisterTaskScreenComponents();
     RegisterStoreComponents();
+    RegisterGiftUIComponents();
     auto upgrade = Module::RegisterViewFields<WeaponUpgradeUI>(WeaponUpgradeUI::WindowName);
     upgrade.Field("backBtn", &WeaponUpgradeUI::backBtn)
         .Field("weaponName", &WeaponUpgradeUI::weaponName)

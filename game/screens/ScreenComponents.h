@@ -9,5 +9,8 @@ void RegisterScreenComponents();
 // The task window's bindings: "DailyTaskUI", "DailyTaskItem", "AchievementItem",
 // "DailyTaskSelectPanle", "AchievementSelectPanle" (run by RegisterScreenComponents).
 void RegisterTaskScreenComponents();
+// The talent screen's bindings: "GiftUI", "GiteUIItem", "GiftVideoComponent" (run by
+// RegisterScreenComponents).
+void RegisterGiftUIComponents();
 
 }  // namespace Game
