@@ -10,13 +10,14 @@ namespace engine {
 template <>
 struct FieldReader<Game::CollectionUI::ToggleConfig> {
     static bool Read(const Json& v, const FieldContext& c, Game::CollectionUI::ToggleConfig& out) {
-        if (!v.is_object() || !Member(v, "toggle", c, out.toggle) || !Member(v, "viewGroup", c, out.viewGroup) ||
-            !Member(v, "redPoint", c, out.redPoint))
-            return false;
-        const auto type = v.find("type");
-        if (type == v.end()) return true;
-        if (!type->is_number_integer()) return false;
-        out.type = static_cast<Game::CollectionType>(type->get<int32_t>());
+        if (!v.is_object()) return false;
+        const auto has = [&v](const char* key) { return v.contains(key); };
+        if (has("toggle") && !FieldReader<Ref<Toggle>>::Read(v["toggle"], c, out.toggle)) return false;
+        if (has("viewGroup") && !FieldReader<Ref<Game::CollectionPlane>>::Read(v["viewGroup"], c, out.viewGroup)) return false;
+        if (has("redPoint") && !FieldReader<Ref<Module::RedPoint>>::Read(v["redPoint"], c, out.redPoint)) return false;
+        if (!has("type")) return true;
+        if (!v["type"].is_number_integer()) return false;
+        out.type = static_cast<Game::CollectionType>(v["type"].get<int32_t>());
         return true;
     }
 };

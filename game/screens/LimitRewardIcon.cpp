@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Transform.h"
 #include "framework/assets/Language.h"
 #include "framework/core/StringFormat.h"
 #include "game/commerce/RecoverLife.h"
