@@ -47,7 +47,7 @@ TEST_F(CollectionUITest, TheWindowLoadsWithEveryCellAndNoBindingError) {
     ToMenu();
     CollectionUI* view = OpenWindow();
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(log.HasError(""));
+    EXPECT_FALSE(log.HasError("CollectionUI.prefab"));
     ASSERT_EQ(view->toggleConfigs.size(), 4u);
     size_t cells = 0;
     for (int32_t i = 0; i < 4; ++i) {

@@ -2,7 +2,7 @@
 // any other content its small icon and "×" with its amount beside it.
 #include <gtest/gtest.h>
 
-#include "../commerce/CommerceWorld.h"
+#include "../commerce/MoneyWorld.h"
 #include "framework/assets/Language.h"
 #include "game/commerce/Commercialize.h"
 #include "game/screens/LimitRewardIcon.h"
@@ -10,7 +10,7 @@
 namespace Game {
 namespace {
 
-class LimitRewardIconTest : public Testing::CommerceWorld {
+class LimitRewardIconTest : public Testing::MoneyWorld {
 protected:
     LimitRewardIcon* Cell() {
         engine::SceneObject* object = world->CreateObject("Cell");
