@@ -11,6 +11,8 @@
 #include "framework/ui/UIFrameworkComponents.h"
 #include "game/screens/BulletUI.h"
 #include "game/screens/BulletUIItem.h"
+#include "game/screens/CollectionUI.h"
+#include "game/screens/LimitRewardIcon.h"
 #include "game/screens/ArtUI.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
@@ -273,6 +275,8 @@ void RegisterScreenComponents() {
         .Field("moneyCount", &UIMoney::moneyCount)
         .Field("moneyType", &UIMoney::moneyType);
     RegisterTaskScreenComponents();
+    RegisterCollectionScreenComponents();
+    RegisterLimitRewardComponents();
     RegisterStoreComponents();
     RegisterGiftUIComponents();
     auto upgrade = Module::RegisterViewFields<WeaponUpgradeUI>(WeaponUpgradeUI::WindowName);
