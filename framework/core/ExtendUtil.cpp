@@ -144,10 +144,12 @@ bool ExtendUtil::IsNewDay(DateTime newDay, DateTime last) {
     return newDay.Day() > last.Day();
 }
 
+// A new day, or the same calendar date and a later hour: a mark ahead of the clock (a clock set
+// forward, then back) never reads as an earlier hour.
 bool ExtendUtil::IsNewHour(DateTime newDay, DateTime last) {
     if (IsNewDay(newDay, last)) return true;
-    if (newDay.Day() != last.Day()) return false;
-    return newDay.Hour() > last.Hour();
+    const bool sameDate = newDay.Year() == last.Year() && newDay.Month() == last.Month() && newDay.Day() == last.Day();
+    return sameDate && newDay.Hour() > last.Hour();
 }
 
 }  // namespace Module

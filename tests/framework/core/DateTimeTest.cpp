@@ -125,6 +125,10 @@ TEST(DateRules, NewDayAndNewHourAcrossMidnightAndMonthEnds) {
         {DateTime(2024, 2, 1, 9, 0, 0), DateTime(2024, 1, 1, 8, 0, 0), true, true},
         {DateTime(2024, 1, 31, 9, 0, 0), DateTime(2024, 2, 1, 8, 0, 0), false, false},
         {DateTime(2024, 1, 5, 9, 0, 0), DateTime::MinValue, true, true},
+        // marks ahead of the clock (set forward, then back): same day number, later month or year
+        {DateTime(2024, 1, 15, 12, 0, 0), DateTime(2024, 2, 15, 10, 0, 0), false, false},
+        {DateTime(2024, 3, 15, 12, 0, 0), DateTime(2025, 3, 15, 10, 0, 0), false, false},
+        {DateTime(2024, 1, 15, 10, 0, 0), DateTime(2024, 1, 15, 12, 0, 0), false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtendUtil::IsNewDay(c.now, c.last), c.newDay) << c.now.ToString() << " vs " << c.last.ToString();

@@ -283,6 +283,7 @@ TEST_P(MerchantTest, TheNearestMerchantStrictlyWithinAHundredUnitsPlaysThePart) 
         Jessica* j = o->AddComponent<Jessica>();
         j->gun = engine::Ref<engine::SceneObject>(world->CreateObject("Gun", o->transform()));
         j->animator = engine::Ref<engine::Animator>(o->AddComponent<engine::Animator>());
+        j->Init({}, nullptr, std::nullopt);
         merchants.push_back(j);
     }
     cut->Play(player, nullptr, Count(), {});
