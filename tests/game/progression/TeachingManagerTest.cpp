@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/events/EventCenter.h"
 #include "framework/ui/UIController.h"
 #include "game/level/EventKey.h"
@@ -99,29 +103,32 @@ TEST_F(TeachingManagerTest, AStoredCompletionIsReadAtTheNextStartUpAndArmsNoStep
     EXPECT_EQ(SavedRows(), std::vector<std::string>{"RunTeaching|1"});
 }
 
-TEST_F(TeachingManagerTest, OnlyStationOneCountsAsComplete) {
+TEST_F(TeachingManagerTest, OnlyTheFirstRowOfTheNameWithStationOneCountsAsComplete) {
     struct Case {
-        std::optional<std::string> rowName;
-        int32_t station;
+        TeachingName name;
+        std::vector<std::pair<std::string, int32_t>> rows;
         bool complete;
     };
-    const Case cases[] = {
-        {std::nullopt, 0, false}, {"CrouchTeaching", 0, false}, {"CrouchTeaching", 2, false}, {"RunTeaching", 1, false},
-        {"CrouchTeaching", 1, true},
+    const std::vector<Case> cases = {
+        {TeachingName::CrouchTeaching, {}, false},
+        {TeachingName::TipTeaching, {{"TipTeaching", 0}}, false},
+        {TeachingName::RunTeaching, {{"RunTeaching", 2}}, false},
+        {TeachingName::GiftTeaching, {{"MoveTeaching", 1}}, false},
+        {TeachingName::MeleeAttack, {{"MeleeAttack", 0}, {"MeleeAttack", 1}}, false},
+        {TeachingName::WeaponFire, {{"WeaponFire", 1}}, true},
     };
+    auto& saves = Module::DataMgr::Instance().GetSqlService<Module::TeachingSaveData>();
     for (const Case& c : cases) {
-        Relaunch();
-        if (c.rowName) {
+        for (const auto& [name, station] : c.rows) {
             auto row = std::make_shared<Module::TeachingSaveData>();
-            row->teachingName = c.rowName;
-            row->station = c.station;
-            Module::DataMgr::Instance().GetSqlService<Module::TeachingSaveData>().Insert(row);
+            row->teachingName = name;
+            row->station = station;
+            saves.Insert(row);
         }
-        StepsTeaching::Register(TeachingName::CrouchTeaching, 1, &journal);
-        Launch();
-        EXPECT_EQ(TeachingManager::CompleteTeaching(TeachingName::CrouchTeaching), c.complete)
-            << c.rowName.value_or("no row") << " " << c.station;
+        StepsTeaching::Register(c.name, 1, &journal);
     }
+    Launch();
+    for (const Case& c : cases) EXPECT_EQ(TeachingManager::CompleteTeaching(c.name), c.complete) << ToString(c.name);
 }
 
 TEST_F(TeachingManagerTest, OutsideALevelTheBackKeyStaysOn) {

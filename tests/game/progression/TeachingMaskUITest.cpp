@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ TEST_F(TeachingMaskUITest, ATransparentMaskStillTakesEveryTap) {
 
 TEST_F(TeachingMaskUITest, ActionsAccumulateUntilClearedAndTheLastRectangleHolds) {
     engine::RectTransform* other = Box("Other", {500, 0});
-    other->SetAsLastSibling();
+    other->transform()->SetAsLastSibling();
     mask->transform()->SetAsLastSibling();
     mask->AddClickAction([this] { heard.push_back("first"); }, other);
     mask->AddClickAction([this] { heard.push_back("second"); }, TargetRect());
@@ -106,11 +107,11 @@ TEST_F(TeachingMaskUITest, CreationHidesTheMaskDarkensItAndRecordsItsPlace) {
     EXPECT_EQ(TeachingMaskUI::Instance(), second);
     EXPECT_FALSE(rt->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(rt->gameObject()->GetComponent<engine::Image>()->color.a, TeachingMaskUI::DarkAlpha);
-    const int32_t index = rt->GetSiblingIndex();
-    rt->SetParent(TargetRect(), true);
+    const int32_t index = rt->transform()->GetSiblingIndex();
+    rt->transform()->SetParent(target->transform(), true);
     second->ReturnToPlace();
-    EXPECT_EQ(rt->parent(), screen);
-    EXPECT_EQ(rt->GetSiblingIndex(), index);
+    EXPECT_EQ(rt->transform()->parent(), screen->transform());
+    EXPECT_EQ(rt->transform()->GetSiblingIndex(), index);
     second->SetAlpha(3);
     EXPECT_FLOAT_EQ(rt->gameObject()->GetComponent<engine::Image>()->color.a, 1.0f);
 }
@@ -120,20 +121,21 @@ TEST_F(TeachingMaskUITest, AMovedWidgetAndAMovedMaskReturnToTheirPlaces) {
     engine::RectTransform* stick = Box("Stick", {-400, 0});
     engine::RectTransform* row = Box("Row", {400, 0});
     Box("Under", {0, 0}, {10, 10}, row);
-    const int32_t stickIndex = stick->GetSiblingIndex();
-    run.SetTeachParent(stick, mask->transform());
-    EXPECT_EQ(stick->parent(), mask->transform());
-    EXPECT_EQ(stick->GetSiblingIndex(), 0);
-    run.ReturnTeachParent(stick);
-    EXPECT_EQ(stick->parent(), screen);
-    EXPECT_EQ(stick->GetSiblingIndex(), stickIndex);
+    engine::Transform* s = stick->transform();
+    const int32_t stickIndex = s->GetSiblingIndex();
+    run.SetTeachParent(s, mask->transform());
+    EXPECT_EQ(s->parent(), mask->transform());
+    EXPECT_EQ(s->GetSiblingIndex(), 0);
+    run.ReturnTeachParent(s);
+    EXPECT_EQ(s->parent(), screen->transform());
+    EXPECT_EQ(s->GetSiblingIndex(), stickIndex);
 
     engine::RectTransform* over = Box("Over", {0, 0}, {10, 10}, row);
-    Teaching::SetMaskParent(over, row);
-    EXPECT_EQ(mask->transform()->parent(), row);
-    EXPECT_EQ(mask->transform()->GetSiblingIndex() + 1, over->GetSiblingIndex());
-    Teaching::SetMaskParent(over, row);
-    EXPECT_EQ(mask->transform()->GetSiblingIndex() + 1, over->GetSiblingIndex());
+    Teaching::SetMaskParent(over->transform(), row->transform());
+    EXPECT_EQ(mask->transform()->parent(), row->transform());
+    EXPECT_EQ(mask->transform()->GetSiblingIndex() + 1, over->transform()->GetSiblingIndex());
+    Teaching::SetMaskParent(over->transform(), row->transform());
+    EXPECT_EQ(mask->transform()->GetSiblingIndex() + 1, over->transform()->GetSiblingIndex());
     Teaching::ReturnMaskParent();
     EXPECT_EQ(mask->transform()->parent(), mask->maskParent());
     EXPECT_EQ(mask->transform()->GetSiblingIndex(), mask->maskChildIndex());
@@ -145,14 +147,22 @@ TEST_F(ShippedTeachingMaskTest, TheMaskLiesAboveTheWindowsAndBelowTheLoadingScre
     Booted();
     TeachingMaskUI* mask = TeachingMaskUI::Instance();
     ASSERT_NE(mask, nullptr);
-    EXPECT_EQ(world->Find("UIRoot/Canvas/TeachingMask"), mask->gameObject());
+    engine::Transform* self = mask->transform();
+    ASSERT_EQ(self->parent(), world->Find("UIRoot/Canvas")->transform());
+    EXPECT_EQ(mask->gameObject()->name(), "TeachingMask");
     EXPECT_FALSE(mask->gameObject()->activeSelf());
-    const auto index = [this](const char* path) { return world->Find(path)->transform()->GetSiblingIndex(); };
-    EXPECT_GT(index("UIRoot/Canvas/TeachingMask"), index("UIRoot/Canvas/CommonPopup"));
-    EXPECT_GT(index("UIRoot/Canvas/TeachingMask"), index("UIRoot/Canvas/Windows"));
-    EXPECT_LT(index("UIRoot/Canvas/TeachingMask"), index("UIRoot/Canvas/Loading"));
-    EXPECT_LT(index("UIRoot/Canvas/TeachingMask"), index("UIRoot/Canvas/Mask"));
-    EXPECT_EQ(mask->maskChildIndex(), index("UIRoot/Canvas/TeachingMask"));
+    std::vector<std::string> order;
+    for (int32_t i = 0; i < self->parent()->childCount(); ++i) order.push_back(self->parent()->GetChild(i)->gameObject()->name());
+    const auto index = [&order](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    const int32_t at = self->GetSiblingIndex();
+    EXPECT_EQ(index("TeachingMask"), at);
+    EXPECT_GT(at, index("Windows"));
+    EXPECT_GT(at, index("CommonPopup"));
+    EXPECT_LT(at, index("Loading"));
+    EXPECT_LT(at, index("Mask"));
+    EXPECT_LT(index("Mask"), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_EQ(mask->maskChildIndex(), at);
+    EXPECT_EQ(mask->maskParent(), self->parent());
 }
 
 }  // namespace
