@@ -26,6 +26,8 @@ void TeachingMaskUI::Awake() {
     m_maskParent = transform()->parent();
     m_maskChildIndex = transform()->GetSiblingIndex();
     m_maskImage = GetComponent<engine::Image>();
+    // The scene ships the image inert, so that a UI scene without this component takes no taps.
+    if (engine::Image* image = m_maskImage.Get()) image->raycastTarget = true;
     SetAlpha(DarkAlpha);
 }
 
