@@ -26,6 +26,7 @@
 #include "game/GameComponents.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCtrl.h"
+#include "game/progression/TeachingManager.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game {
@@ -62,10 +63,12 @@ engine::AsyncHandle<engine::SceneRef> GameBoot::Launch() {
     RegisterComponents();
     RegisterResources();
     engine::PhysicsSettings::Load();
-    Player::SetHooks({.renderData = [] {
-        GamePlay* entry = GamePlay::Instance();
-        return entry ? entry->renderData : nullptr;
-    }});
+    Player::SetHooks({.renderData =
+                          [] {
+                              GamePlay* entry = GamePlay::Instance();
+                              return entry ? entry->renderData : nullptr;
+                          },
+                      .runTeachingWaiting = [] { return !TeachingManager::TeachingIsStart(TeachingName::RunTeaching); }});
     PlayerCtrl::entry() = {
         .firstGame = [] {
             GamePlay* entry = GamePlay::Instance();

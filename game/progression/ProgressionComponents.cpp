@@ -9,6 +9,7 @@
 #include "game/progression/CollectionSkinItem.h"
 #include "game/progression/DailyTask.h"
 #include "game/progression/RelicInfo.h"
+#include "game/progression/TeachingMaskUI.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterProgressionComponents() {
     RegisterAchievementKinds();
     RegisterDailyTaskKinds();
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<TeachingMaskUI>("TeachingMaskUI");
     ComponentRegistry::Register<CollectionItem>("CollectionItem")
         .Field("tipObj", &CollectionItem::tipObj)
         .Field("icon", &CollectionItem::icon)

@@ -40,6 +40,7 @@
 #include "game/progression/Achievement.h"
 #include "game/progression/Collection.h"
 #include "game/progression/DailyTask.h"
+#include "game/progression/TeachingManager.h"
 #include "game/screens/GameUI.h"
 
 namespace Game {
@@ -47,10 +48,6 @@ namespace {
 
 using Module::AsyncLoadProcessPtr;
 using Module::StartUpStep;
-
-// The place of a manager that this build does not have yet: the step leaves the process as it
-// was. The manager, once built, puts its Init here.
-StartUpStep NotBuilt(std::string name) { return {std::move(name), nullptr}; }
 
 void OpenMainUI() {
     if (std::function<void()> standIn = std::exchange(GamePlay::mainUIStandIn(), nullptr)) {
@@ -143,7 +140,7 @@ std::vector<StartUpStep> GamePlay::StartSteps() {
         {"Collection.Init", &Collection::Init},
         {"DailyTask.Init", &DailyTask::Init},
         {"Achievement.Init", &Achievement::Init},
-        NotBuilt("TeachingManager.Init"),
+        {"TeachingManager.Init", &TeachingManager::Init},
         {"GamePlay.StartGame",
          [self](AsyncLoadProcessPtr process) {
              GamePlay* entry = self.Get();
