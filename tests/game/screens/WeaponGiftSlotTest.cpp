@@ -18,7 +18,7 @@ namespace {
 
 using QuickSelect = HudRunWorld;
 
-WeaponGiftSlot* Panel() { return Hud()->weaponGiftSlot.Get(); }
+WeaponGiftSlot* Panel() { return HudRunWorld::Hud()->weaponGiftSlot.Get(); }
 
 TEST_F(QuickSelect, HoldsASlotPerRigWeaponSlotAndFiveTechnologySlots) {
     GameWeaponManager* rig = GameWeaponManager::Current();
