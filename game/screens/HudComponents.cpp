@@ -6,9 +6,12 @@
 #include "game/screens/AssMonsterTips.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/GameUIEffect.h"
+#include "game/screens/GameUIGiftSlot.h"
 #include "game/screens/GameUIHurtEffect.h"
 #include "game/screens/GameUIPlayerState.h"
+#include "game/screens/GameUISettingButton.h"
 #include "game/screens/GameUITips.h"
+#include "game/screens/GameUIWeaponSlot.h"
 #include "game/screens/TopBtnsGroup.h"
 #include "game/screens/WeaponSight.h"
 #include "game/screens/WeaponSightManager.h"
@@ -109,7 +112,26 @@ void RegisterHudComponents() {
         .Field("topBtnsGroup", &GameUI::topBtnsGroup)
         .Setter("cNormalColor", [](GameUI& g, const Json& v, const FieldContext&) { return engine::ReadColor(v, g.cNormalColor); })
         .Setter("cWeakColor", [](GameUI& g, const Json& v, const FieldContext&) { return engine::ReadColor(v, g.cWeakColor); });
-    engine::ComponentRegistry::Register<WeaponGiftSlot>("WeaponGiftSlot");
+    engine::ComponentRegistry::Register<WeaponGiftSlot>("WeaponGiftSlot")
+        .Field("gameUI", &WeaponGiftSlot::gameUI)
+        .Field("weaponSlots", &WeaponGiftSlot::weaponSlots)
+        .Field("giftGroup", &WeaponGiftSlot::giftGroup)
+        .Field("giftSlots", &WeaponGiftSlot::giftSlots)
+        .Field("canvasGroup", &WeaponGiftSlot::canvasGroup);
+    engine::ComponentRegistry::Register<GameUIWeaponSlot>("GameUIWeaponSlot")
+        .Field("toggle", &GameUIWeaponSlot::toggle)
+        .Field("weaponIcon", &GameUIWeaponSlot::weaponIcon)
+        .Field("bulletRoot", &GameUIWeaponSlot::bulletRoot)
+        .Field("bulletCount", &GameUIWeaponSlot::bulletCount)
+        .Field("bulletBagCount", &GameUIWeaponSlot::bulletBagCount);
+    engine::ComponentRegistry::Register<GameUISettingButton>("GameUISettingButton")
+        .Field("flag", &GameUISettingButton::flag)
+        .Field("canvasGroup", &GameUISettingButton::canvasGroup)
+        .Field("bindingTar", &GameUISettingButton::bindingTar)
+        .Field("bgLight", &GameUISettingButton::bgLight);
+    engine::ComponentRegistry::Register<GameUIGiftSlot>("GameUIGiftSlot")
+        .Field("toggle", &GameUIGiftSlot::toggle)
+        .Field("giftIcon", &GameUIGiftSlot::giftIcon);
     engine::ComponentRegistry::Register<GameUIPlayerState>("GameUIPlayerState")
         .Field("eyes", &GameUIPlayerState::eyes)
         .Field("hpSlider", &GameUIPlayerState::hpSlider)
