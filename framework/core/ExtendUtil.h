@@ -279,7 +279,7 @@ public:
     // ---- date rules ----
     // True when the calendar date of `newDay` is later than that of `last` (time ignored).
     static bool IsNewDay(DateTime newDay, DateTime last);
-    // True on a new day; on the same day of the month, when the hour is later.
+    // True on a new day, or on the same calendar date when the hour is later.
     static bool IsNewHour(DateTime newDay, DateTime last);
 
     // ---- list and array helpers (equal means operator==: identity for pointers) ----
