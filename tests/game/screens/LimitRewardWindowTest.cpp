@@ -14,6 +14,7 @@
 #include "framework/data/DataMgr.h"
 #include "framework/data/tables/ConfigCommerceTables.h"
 #include "game/commerce/Currency.h"
+#include "game/commerce/LifeRewardBag.h"
 #include "game/level/PropEntity.h"
 #include "game/player/BulletEntity.h"
 #include "game/progression/LimitRewardCtrl.h"
@@ -35,22 +36,24 @@ public:
         auto record = UIController::Instance().Get(std::string(LimitRewardUI::WindowName));
         return record ? dynamic_cast<LimitRewardUI*>(record->viewBase()) : nullptr;
     }
-    // An advertisement offer of the in-level position with these contents, armed and current.
+    // An advertisement offer of the in-level position with these contents, armed and current (the
+    // low-health kind, armed by hand).
     CommonLimitRewardBag& AdsOffer(const std::string& ids, const std::string& counts, int32_t switchStation = 0) {
         auto row = std::make_shared<Module::AdsData>(*Module::DataMgr::Instance().GetSqlService<Module::AdsData>().WhereID(30007));
         row->ID = 30090 + static_cast<int32_t>(offers.size());
         row->rewardID = ids;
         row->rewardCount = counts;
         row->switchStation = switchStation;
+        row->icon = "ads_ammo";
         row->deadTune = static_cast<int32_t>(Window);
-        return Current(std::make_shared<CommonLimitRewardBag>(std::shared_ptr<Module::IapSqlData>(row)));
+        return Current(std::make_shared<LifeRewardBag>(std::shared_ptr<Module::IapSqlData>(row)));
     }
     // A paid offer built on the first pack's row.
     CommonLimitRewardBag& PaidOffer() {
         auto row = std::make_shared<Module::IapData>(*Module::DataMgr::Instance().GetSqlService<Module::IapData>().WhereID(16001));
         row->ID = 16090;
         row->deadTune = static_cast<int32_t>(Window);
-        return Current(std::make_shared<CommonLimitRewardBag>(std::shared_ptr<Module::IapSqlData>(row)));
+        return Current(std::make_shared<LifeRewardBag>(std::shared_ptr<Module::IapSqlData>(row)));
     }
     CommonLimitRewardBag& Current(std::shared_ptr<CommonLimitRewardBag> bag) {
         bag->Trigger();
@@ -60,7 +63,10 @@ public:
     }
     LimitRewardUI* Open() {
         UIController::Instance().Open(std::string(LimitRewardUI::WindowName), Module::UITweenType::None);
-        EXPECT_TRUE(RunUntil([] { return View() && !UIController::Instance().isBusy; }));
+        EXPECT_TRUE(RunUntil([] {
+            const UIController& ui = UIController::Instance();
+            return View() && View()->isActiveAndEnabled() && !ui.isBusy && ui.readyOpenWindow().empty();
+        }));
         Frames(1);
         return View();
     }
