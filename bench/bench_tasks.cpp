@@ -1,9 +1,11 @@
-// The achievement page of the task window with 40 achievements: the rebuild a claim causes (the
-// stage handed over to its successor, the rows taken from the pool the previous page returned
-// them to; BM_RebuildAfterClaim), against the page's first build, every row instantiated
-// (BM_FirstBuild: the pool emptied first). Each case runs until every row has loaded its icon and
-// the page starts to fade in, stepping the booted game's frames. Goal: the rebuild under 0.3 of
-// the first build.
+// The achievement page of the task window with 40 achievements. BM_RebuildAfterClaim: a stage is
+// claimed (not timed; its hand-over to the successor rebuilds the page), then the page answers
+// the hand-over's notification again, timed: the rows come from the pool the previous page
+// returned them to. BM_FirstBuild: the same page built with every row instantiated (the pool
+// emptied first). Both run until every row has loaded its icon and the page starts to fade in,
+// stepping the booted game's frames. Goal: the rebuild under 0.3 of the first build.
+// BM_ClaimWithRebuild times the whole claim as a press makes it, whose figure is mostly the
+// claim's own saves.
 // Run from the build tree: the packaged databases sit in <bin>/../packaged.
 #include <benchmark/benchmark.h>
 
@@ -26,7 +28,7 @@ using Game::Achievement;
 using Game::DailyTaskUI;
 
 constexpr int kAchievements = 40;
-constexpr int kStages = 12;  // per added kind, enough for its share of the claims
+constexpr int kStages = 20;  // per added kind, enough for its share of the claims
 constexpr int kIterations = 200;
 
 // An achievement that never counts: its stages are reached by hand.
@@ -96,6 +98,15 @@ bool Ready(benchmark::State& state, BenchGame::Session* game, Page** page) {
     return false;
 }
 
+// The next added achievement, its current stage made claimable; null when it has none left.
+Achievement* Claimable(Page& page, size_t& next, BenchGame::Session& game) {
+    Achievement* achievement = page.quiet[next++ % page.quiet.size()];
+    if (!achievement->currReward()) return nullptr;
+    achievement->currReward()->Complete();
+    game.Frame();
+    return achievement;
+}
+
 void BM_RebuildAfterClaim(benchmark::State& state) {
     BenchGame::Session* game = BenchGame::Booted();
     Page* page = nullptr;
@@ -104,15 +115,15 @@ void BM_RebuildAfterClaim(benchmark::State& state) {
     size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Game::AchievementReward* stage = page->quiet[next++ % page->quiet.size()]->currReward();
-        if (!stage) {
+        Achievement* claimed = Claimable(*page, next, *game);
+        if (!claimed) {
             state.SkipWithError("no stage left to claim");
             break;
         }
-        stage->Complete();
-        game->Frame();
+        claimed->currReward()->GetReward(1, {});
+        game->RunUntil([&view] { return Loaded(view); }, 60);
         state.ResumeTiming();
-        stage->GetReward(1, {});  // claimed: the successor becomes current and the page is rebuilt
+        Achievement::onChangeReward().Invoke(claimed, claimed->currReward());
         if (!game->RunUntil([&view] { return Loaded(view); }, 60)) {
             state.SkipWithError("the page was not rebuilt");
             break;
@@ -121,6 +132,29 @@ void BM_RebuildAfterClaim(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAchievements);
 }
 BENCHMARK(BM_RebuildAfterClaim)->Unit(benchmark::kMicrosecond)->Iterations(kIterations);
+
+void BM_ClaimWithRebuild(benchmark::State& state) {
+    BenchGame::Session* game = BenchGame::Booted();
+    Page* page = nullptr;
+    if (!Ready(state, game, &page)) return;
+    DailyTaskUI& view = *page->view;
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Achievement* claimed = Claimable(*page, next, *game);
+        if (!claimed) {
+            state.SkipWithError("no stage left to claim");
+            break;
+        }
+        state.ResumeTiming();
+        claimed->currReward()->GetReward(1, {});  // claimed: the successor becomes current and the page is rebuilt
+        if (!game->RunUntil([&view] { return Loaded(view); }, 60)) {
+            state.SkipWithError("the page was not rebuilt");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ClaimWithRebuild)->Unit(benchmark::kMicrosecond)->Iterations(kIterations / 2);
 
 void BM_FirstBuild(benchmark::State& state) {
     BenchGame::Session* game = BenchGame::Booted();
