@@ -129,6 +129,8 @@ void LimitRewardUI::OnOk() {
             if (!bag->content().empty()) RewardUI::OpenRewardUI(bag->content().front());
         },
         IapRewardFlag::None);
+    // A dropped request (the advertisement cooldown) leaves no attempt and never answers.
+    if (!bag->iap()->result()) m_pending = false;
 }
 
 void LimitRewardUI::OnBack() {

@@ -8,13 +8,16 @@
 
 #include "HudRunWorld.h"
 #include "engine/core/Log.h"
+#include "engine/native/NativeSide.h"
 #include "engine/ui/UIDriver.h"
 #include "framework/assets/Language.h"
 #include "framework/core/ExtendUtil.h"
 #include "framework/data/DataMgr.h"
 #include "framework/data/tables/ConfigCommerceTables.h"
 #include "game/commerce/Currency.h"
+#include "game/commerce/IapResult.h"
 #include "game/commerce/LifeRewardBag.h"
+#include "game/commerce/RewardBag.h"
 #include "game/level/PropEntity.h"
 #include "game/player/BulletEntity.h"
 #include "game/progression/LimitRewardCtrl.h"
@@ -240,6 +243,25 @@ TEST_F(LimitRewardWindow, ASuccessfulTakeLeavesAndShowsOnlyTheFirstContent) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->reward, std::shared_ptr<Module::IRewardObject>(bag.content().front()));
     EXPECT_TRUE(bag.hasShow);
+}
+
+TEST_F(LimitRewardWindow, ATakeDroppedByTheAdvertisementCooldownCanBeTriedAgain) {
+    engine::NativeSide::Answers().adStates = {6, 7};  // rewarded, closed
+    ASSERT_FALSE(Offers()->limitReward().empty());
+    bool watched = false;
+    Offers()->limitReward().front()->GetReward([&watched](const IapResultPtr& r) { watched = r->result == IapResultMessage::Success; },
+                                               IapRewardFlag::None);
+    ASSERT_TRUE(RunUntil([&watched] { return watched; }, 30));  // an advertisement: the cooldown runs
+    AdsOffer("20012", "100");
+    LimitRewardUI* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OnOk();  // dropped: no attempt, no answer
+    Frames(5);
+    EXPECT_TRUE(view->isActiveAndEnabled());
+    ASSERT_TRUE(RunUntil([] { return RewardBag::canGetReward(); }, 600));
+    view->OnOk();
+    ASSERT_TRUE(RunUntil([] { return Asked(std::string(RewardUI::WindowName)); }, 120));
+    EXPECT_FALSE(Asked(std::string(LimitRewardUI::WindowName)));
 }
 
 }  // namespace
