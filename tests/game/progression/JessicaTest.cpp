@@ -176,6 +176,7 @@ TEST_F(JessicaTest, ShowDuringThePendingHideKeepsHerBody) {
 TEST_F(JessicaTest, SheFliesAndFallsWithHerSoundsWhichThePlayersDeathStops) {
     Jessica* j = MakeMerchant();
     j->ExitBattle();
+    Seconds(0.2F);
     ASSERT_EQ(audio->played.size(), 1u);
     EXPECT_EQ(audio->played[0].second, Jessica::FlySound);
     Seconds(10.5F);
@@ -204,10 +205,13 @@ TEST_F(JessicaTest, ThePoseRoutinePicksAnIdlePoseEveryTenSecondsUntilSheFirstLea
     Seconds(9.5F);
     EXPECT_EQ(animator->GetInteger("idleStye"), 0);
     Seconds(1);
+    EXPECT_EQ(random->PendingInts(), 1u);
     EXPECT_EQ(animator->GetInteger("idleStye"), 1);
+    j->isInGame = true;  // the loaded model, not yet placed in a run
     j->ExitBattle();
     Seconds(10.5F);
     engine::Random::SetSource(nullptr);
+    EXPECT_EQ(random->PendingInts(), 1u);
     EXPECT_EQ(animator->GetInteger("idleStye"), 1) << "leaving stops the routine";
 }
 

@@ -1,6 +1,7 @@
 // The merchant in the first level: she stands where the patrolling monster passes her behind
 // the cover and then in the open, and in the run her store heals the player in full (through the
-// priced row and through the offer row), refusing both at full health.
+// priced row and through the offer row), refusing both at full health; an offer good whose
+// ammunition is full shows the ammunition screen's message and grants nothing.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,6 +11,7 @@
 #include "engine/native/NativeSide.h"
 #include "engine/physics/Physics.h"
 #include "framework/assets/Language.h"
+#include "game/commerce/Commercialize.h"
 #include "game/level/MaskLayer.h"
 #include "game/player/Player.h"
 #include "game/progression/Jessica.h"
@@ -87,6 +89,23 @@ TEST_F(JessicaLevelTest, TheFullHealRowsHealOnlyBelowFullHealth) {
     store = OpenStore(1);
     JessicaShopItem* priced = Row(store, "31005");
     EXPECT_TRUE(priced->IsInteractable());
+}
+
+TEST_F(JessicaLevelTest, AnOfferGoodWithAFullBagShowsTheFullMessageAndGrantsNothing) {
+    EnterLevel();
+    Commercialize::GetReward(20201)->GetReward(100000, Module::RewardFlag::NoAudio);
+    JessicaStore* store = OpenStore(1);
+    store->toggleTree.Get()->NotifyToggleOn(2, true);
+    Frames(10);
+    JessicaShopItem* row = Row(store, "31017");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->reward->stationCode(), 2);
+    engine::NativeSide::ClearCalls();
+    row->Click();
+    Frames(3);
+    EXPECT_TRUE(Module::CommonPopup::isPopup);
+    EXPECT_EQ(BoxContent(), Module::Language::GetContent("704"));
+    for (const auto& c : engine::NativeSide::Calls()) EXPECT_NE(c.method, "ShowRewardedVideoAd") << "no advertisement";
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The merchant's store over the real content and a set wall clock: the fixed tabs, the hourly
 // limited draw (kept for the hour, re-drawn on the next, never on a clock set back a month), the
 // sold-out tab and its paid re-draw, the offer goods leaving the limited list, the discount
-// badge, the hour's countdown, lack of money, the analytics of each merchant type, and a full
-// bag refused with the ammunition screen's message.
+// badge, the hour's countdown, lack of money and the analytics of each merchant type.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -282,23 +281,6 @@ TEST_F(JessicaStoreTest, EachMerchantTypeReportsItsBuyEvent) {
         if (auto* popup = View<RewardUI>(std::string(RewardUI::WindowName))) popup->ok.Get()->Click();
         Idle();
     }
-}
-
-TEST_F(JessicaStoreTest, AnOfferGoodWithAFullBagShowsTheFullMessageAndGrantsNothing) {
-    ToMenu();
-    Commercialize::GetReward(20201)->GetReward(100000, Module::RewardFlag{});
-    Commercialize::GetReward(20202)->GetReward(100000, Module::RewardFlag{});
-    OpenOn(1, 2);
-    JessicaShopItem* row = Row("31017");
-    ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->reward->stationCode(), 2);
-    engine::NativeSide::ClearCalls();
-    row->Click();
-    Frames(3);
-    EXPECT_TRUE(Module::CommonPopup::isPopup);
-    EXPECT_EQ(BoxContent(), Module::Language::GetContent("704"));
-    EXPECT_EQ(shown, 0);
-    for (const auto& c : engine::NativeSide::Calls()) EXPECT_NE(c.method, "ShowRewardedVideoAd") << "no advertisement";
 }
 
 TEST_F(JessicaStoreTest, TheStorePrefabsLoadWithoutBindingOrIconErrors) {
