@@ -65,6 +65,20 @@ TEST_F(JessicaLevelTest, ThePatrolPassesHerBehindTheCoverAndThenInTheOpen) {
     EXPECT_TRUE(merchant->canInteractive() || !merchant->isInGame);
 }
 
+TEST_F(JessicaLevelTest, TradingWithHerOpensHerStoreForHerType) {
+    EnterLevel();
+    ASSERT_TRUE(merchant->OnInteractive());
+    Idle();
+    Frames(10);
+    auto* store = View<JessicaStore>(JessicaStore::WindowName);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->gameObject()->activeInHierarchy());
+    EXPECT_EQ(store->type, merchant->jessicaType);
+    EXPECT_EQ(store->audio.Get(), merchant->audio.Get());
+    EXPECT_EQ(store->title.Get()->text, Module::Language::GetContent("1001"));
+    EXPECT_EQ(store->lastItem.size(), 2u);
+}
+
 TEST_F(JessicaLevelTest, TheFullHealRowsHealOnlyBelowFullHealth) {
     EnterLevel();
     Player* player = Player::player();
