@@ -92,7 +92,8 @@ void JessicaStore::OnChildStart() {
             },
             static_cast<int32_t>(i));
     }
-    refreshReward = std::dynamic_pointer_cast<RewardBag>(Commercialize::GetRewardBag(std::stoi(Module::DataMgr::CommonData(RedrawOfferId))));
+    const int32_t redraw = Module::ExtendUtil::TryParseInt(Module::DataMgr::CommonData(RedrawOfferId)).value_or(0);
+    refreshReward = std::dynamic_pointer_cast<RewardBag>(Commercialize::GetRewardBag(redraw));
     if (engine::CanvasGroup* g = fadeCanvas.Get())
         g->transform()->SetLocalScale(Module::Tools::GetScreenScale(engine::Screen::width(), engine::Screen::height()));
 }
