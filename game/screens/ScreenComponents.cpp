@@ -12,8 +12,12 @@
 #include "game/screens/BulletUI.h"
 #include "game/screens/BulletUIItem.h"
 #include "game/screens/CollectionUI.h"
+#include "game/screens/DailySupply.h"
+#include "game/screens/JessicaShopItem.h"
+#include "game/screens/JessicaStore.h"
 #include "game/screens/LimitRewardIcon.h"
 #include "game/screens/ArtUI.h"
+#include "game/screens/AddCountBag.h"
 #include "game/screens/MainUI.h"
 #include "game/screens/MainUILevel.h"
 #include "game/screens/MapUI.h"
@@ -30,6 +34,7 @@
 #include "game/screens/ShopItem.h"
 #include "game/screens/ShopItemChinese.h"
 #include "game/screens/StoreButton.h"
+#include "game/screens/StoreTimeReward.h"
 #include "game/screens/StoreUI.h"
 #include "game/screens/StoreUIChinese.h"
 #include "game/screens/UIMoney.h"
@@ -142,6 +147,18 @@ engine::ComponentType<T> ResultFields(std::string name) {
     return type;
 }
 
+// An advertisement store tile: the base tile's fields.
+template <class T>
+void ChineseTileFields(std::string name) {
+    engine::ComponentRegistry::Register<T>(std::move(name))
+        .Field("titile", &T::titile)
+        .Field("off", &T::off)
+        .Field("icon", &T::icon)
+        .Field("rewardInfo", &T::rewardInfo)
+        .Field("adsBuy", &T::adsBuy)
+        .Field("remainTime", &T::remainTime);
+}
+
 void RegisterStoreComponents() {
     Module::RegisterViewFields<StoreUI>("StoreUI")
         .Field("back", &StoreUI::back)
@@ -169,13 +186,31 @@ void RegisterStoreComponents() {
         .Field("BuyButton", &ShopItem::BuyButton)
         .Field("rewardIcon", &ShopItem::rewardIcon)
         .Field("rewardCount", &ShopItem::rewardCount);
-    engine::ComponentRegistry::Register<ShopItemChinese>("ShopItemChinese")
-        .Field("titile", &ShopItemChinese::titile)
-        .Field("off", &ShopItemChinese::off)
-        .Field("icon", &ShopItemChinese::icon)
-        .Field("rewardInfo", &ShopItemChinese::rewardInfo)
-        .Field("adsBuy", &ShopItemChinese::adsBuy)
-        .Field("remainTime", &ShopItemChinese::remainTime);
+    ChineseTileFields<ShopItemChinese>("ShopItemChinese");
+    ChineseTileFields<AddCountBag>("AddCountBag");
+    ChineseTileFields<DailySupply>("DailySupply");
+    ChineseTileFields<StoreTimeReward>("StoreTimeReward");
+    Module::RegisterViewFields<JessicaStore>("JessicaStore")
+        .Field("back", &JessicaStore::back)
+        .Field("refresh", &JessicaStore::refresh)
+        .Field("jessica", &JessicaStore::jessica)
+        .Field("title", &JessicaStore::title)
+        .Field("limitTime", &JessicaStore::limitTime)
+        .Field("scrollRect", &JessicaStore::scrollRect)
+        .Field("fadeCanvas", &JessicaStore::fadeCanvas)
+        .Field("toggleTree", &JessicaStore::toggleTree)
+        .Field("toggleButton", &JessicaStore::toggleButton);
+    engine::ComponentRegistry::Register<JessicaShopItem>("JessicaShopItem")
+        .Field("icon", &JessicaShopItem::icon)
+        .Field("title", &JessicaShopItem::title)
+        .Field("off", &JessicaShopItem::off)
+        .Field("costIcon", &JessicaShopItem::costIcon)
+        .Field("costCount", &JessicaShopItem::costCount)
+        .Field("rewardIcon", &JessicaShopItem::rewardIcon)
+        .Field("rewardCount", &JessicaShopItem::rewardCount)
+        .Field("manxueDes", &JessicaShopItem::manxueDes)
+        .Field("adsButton", &JessicaShopItem::adsButton)
+        .Field("BuyButton", &JessicaShopItem::BuyButton);
     Module::RegisterViewFields<BulletUI>("BulletUI")
         .Field("dataIDs", &BulletUI::dataIDs)
         .Field("itemRoot", &BulletUI::itemRoot)

@@ -2,7 +2,8 @@
 // The stored-tree bindings of the game's screens: "MainUI", "MainUILevel", "NewDifficulty",
 // "SettingUI", "BattleSettingUI", "SuccessUI", "FailUI", "SaveAndGiftUI", "MapUI", "MapUIDoor", "PropBoxUI",
 // "RewardUI", "UIMoney", "StoreUI", "StoreUIChinese", "StoreButton", "ShopItem", "ShopItemChinese",
-// "BulletUI", "BulletUIItem".
+// "BulletUI", "BulletUIItem", "AddCountBag", "DailySupply", "StoreTimeReward", "JessicaStore",
+// "JessicaShopItem".
 namespace Game {
 
 void RegisterScreenComponents();

@@ -29,10 +29,10 @@ TEST_F(LanguageTest, ChannelDefaultAndPlaceholders) {
         std::string expected;
     };
     const Case cases[] = {
-        {ChannelType::googlePlay, "1001", LabelFlag::None, "Start Game"},
-        {ChannelType::googlePlay, "1001", LabelFlag::AllUper, "START GAME"},
-        {ChannelType::googlePlay, "1001", LabelFlag::AllLower, "start game"},
-        {ChannelType::TapTap, "1001", LabelFlag::None, "开始游戏"},
+        {ChannelType::googlePlay, "1096", LabelFlag::None, "Start Game"},
+        {ChannelType::googlePlay, "1096", LabelFlag::AllUper, "START GAME"},
+        {ChannelType::googlePlay, "1096", LabelFlag::AllLower, "start game"},
+        {ChannelType::TapTap, "1096", LabelFlag::None, "开始游戏"},
         {ChannelType::TapTap, "2001", LabelFlag::None, "文本缺失 ID:2001"},
         {ChannelType::TapTap, "9999", LabelFlag::None, "文本缺失 ID:9999"},
         {ChannelType::TapTap, "", LabelFlag::None, "文本缺失"},
@@ -61,7 +61,7 @@ TEST_F(LanguageTest, AStoredChoiceWinsOverTheChannel) {
 }
 
 TEST_F(LanguageTest, LookupsBeforeTheTableArriveAndInitAfterwards) {
-    EXPECT_EQ(Language::GetContent("1001"), "文本缺失 ID:1001");  // starts the load
+    EXPECT_EQ(Language::GetContent("1096"), "文本缺失 ID:1096");  // starts the load
     Frames(1);
     EXPECT_TRUE(Language::isLoaded());
     auto process = std::make_shared<AsyncLoadProcess>();

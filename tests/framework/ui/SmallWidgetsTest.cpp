@@ -157,7 +157,7 @@ public:
 };
 
 TEST_F(LabelTest, ALabelFollowsALanguageChangeWithTheNewFontAndCase) {
-    Label* title = MakeLabel("Title", "1001", LabelFlag::AllUper);
+    Label* title = MakeLabel("Title", "1096", LabelFlag::AllUper);
     EXPECT_EQ(title->text->text, "START GAME");
     EXPECT_EQ(title->text->font, en);  // the first entry of the language
     EXPECT_TRUE(title->text->alignByGeometry);
@@ -183,13 +183,13 @@ TEST_F(LabelTest, PlaceholdersAndAMissingFontTable) {
     EXPECT_EQ(MakeLabel("Missing", "9999", LabelFlag::None)->text->text, "文本缺失 ID:9999");
     // No entry for the language: the font stays.
     config->font = {{Language::Chinese, zh}};
-    Label* plain = MakeLabel("Plain", "1001", LabelFlag::AllLower);
+    Label* plain = MakeLabel("Plain", "1096", LabelFlag::AllLower);
     EXPECT_EQ(plain->text->font, nullptr);
     EXPECT_EQ(plain->text->text, "start game");
     // No configuration at all: fonts untouched, the text still rendered, the language not noted.
     world->Find("GamePlay")->GetComponent<Testing::ConfigHolder>()->held = nullptr;
     Config::Reset();
-    Label* bare = MakeLabel("Bare", "1001", LabelFlag::None);
+    Label* bare = MakeLabel("Bare", "1096", LabelFlag::None);
     EXPECT_EQ(bare->text->text, "Start Game");
     EXPECT_EQ(bare->text->font, nullptr);
     EXPECT_EQ(bare->textLanguage, 0);
@@ -296,7 +296,7 @@ TEST_F(WidgetWorld, StoredTreesNameTheWidgetsAndTheirFields) {
         {"name": "Stick", "components": [{"type": "UIScrollBase", "fields": {"isMutiTouch": true, "Sensity": 0.5}}]},
         {"name": "Pinch", "components": [{"type": "TouchScale", "fields": {"minScale": 0.5, "maxScale": 2, "speed": 0.2}}]},
         {"name": "Group", "components": [{"type": "UIToggleGroup", "fields": {"startSetDefault": false, "allowSwitchOff": true}}]},
-        {"name": "Title", "components": [{"type": "Label", "fields": {"Key": "1001", "flag": 1}}, {"type": "RedPoint"}]}]})");
+        {"name": "Title", "components": [{"type": "Label", "fields": {"Key": "1096", "flag": 1}}, {"type": "RedPoint"}]}]})");
     engine::LogCapture log;
     engine::SceneObject* panel = engine::Assets::Instantiate("Assets/Bundles/UI/Panel.prefab", screen->transform());
     ASSERT_NE(panel, nullptr);

@@ -56,18 +56,25 @@ TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthored
             const engine::Json tree = ReadJson(model);
             EXPECT_EQ(tree.value("layer", 0), kHiddenLayer) << model;
             // The prop component: the model's own kind (named as the model, less a number that
-            // tells models of one kind apart: "Teapot1" is a "Teapot") or the plain base.
+            // tells models of one kind apart: "Teapot1" is a "Teapot", or less a variant's name:
+            // "JessicaNoDayi" is a "Jessica") or the plain base.
             std::string kind = fields.value("model", std::string());
             const std::string numbered = kind;
             while (!kind.empty() && std::isdigit(static_cast<unsigned char>(kind.back()))) kind.pop_back();
-            EXPECT_TRUE(Has(tree, "PropsBase") || Has(tree, numbered.c_str()) || Has(tree, kind.c_str())) << model;
+            bool variant = false;
+            for (const auto& component : tree.value("components", engine::Json::array())) {
+                const std::string type = component.value("type", "");
+                variant = variant || (!type.empty() && numbered.size() > type.size() && numbered.rfind(type, 0) == 0 &&
+                                      std::isupper(static_cast<unsigned char>(numbered[type.size()])));
+            }
+            EXPECT_TRUE(Has(tree, "PropsBase") || Has(tree, numbered.c_str()) || Has(tree, kind.c_str()) || variant) << model;
             bool point = false;
             for (const auto& child : tree.value("children", engine::Json::array()))
                 point = point || (child.value("name", "") == "LookPoint" && Has(child, "LookPoint") && Has(child, "MeshRenderer"));
             EXPECT_TRUE(point) << model;
         });
     }
-    EXPECT_EQ(count, 13);  // 17001's four, 17002's branch room of nine
+    EXPECT_EQ(count, 14);  // 17001's five, 17002's branch room of nine
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "Scene" / "NormalTrigger.prefab"));
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "DropBag.prefab"));
 }

@@ -7,7 +7,11 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/core/Random.h"
+#include "framework/audio/AudioPlay.h"
+#include "framework/events/EventCenter.h"
 #include "framework/time/TimeHelper.h"
+#include "game/level/EventKey.h"
 #include "game/level/PropKindsWorld.h"
 #include "game/level/RecordingAudio.h"
 #include "game/monsters/Monster.h"
@@ -167,6 +171,48 @@ TEST_F(JessicaTest, ShowDuringThePendingHideKeepsHerBody) {
     Seconds(2);
     EXPECT_TRUE(j->isInGame);
     EXPECT_TRUE(j->skinMesh->activeSelf());
+}
+
+TEST_F(JessicaTest, SheFliesAndFallsWithHerSoundsWhichThePlayersDeathStops) {
+    Jessica* j = MakeMerchant();
+    j->ExitBattle();
+    Seconds(0.2F);
+    ASSERT_EQ(audio->played.size(), 1u);
+    EXPECT_EQ(audio->played[0].second, Jessica::FlySound);
+    Seconds(10.5F);
+    ASSERT_TRUE(j->isInGame);
+    ASSERT_EQ(audio->played.size(), 2u);
+    EXPECT_EQ(audio->played[1].second, Jessica::FallSound);
+    auto hers = [] {
+        std::vector<Module::AudioPlayPtr> out;
+        for (const auto& play : Module::AudioPlay::allPlay())
+            if (play->ID() == Module::ObjectKey::FromText(Jessica::AudioId) && !play->stopped()) out.push_back(play);
+        return out;
+    };
+    EXPECT_EQ(hers().size(), 2u) << "both carry her playback id";
+    Module::EventCenter::Dispatch(EventKey::OnPlayerDeath);
+    EXPECT_TRUE(hers().empty()) << "the player's death stops them";
+}
+
+TEST_F(JessicaTest, ThePoseRoutinePicksAnIdlePoseEveryTenSecondsUntilSheFirstLeaves) {
+    auto random = std::make_shared<engine::ScriptedRandom>();
+    random->PushInt(1).PushInt(0);
+    engine::Random::SetSource(random);
+    PropsCreator* creator = Spawner(142, PropsModelName::JessicaNoDayi);
+    auto* j = dynamic_cast<Jessica*>(Loaded(creator));
+    ASSERT_NE(j, nullptr);
+    engine::Animator* animator = j->animator.Get();
+    Seconds(9.5F);
+    EXPECT_EQ(animator->GetInteger("idleStye"), 0);
+    Seconds(1);
+    EXPECT_EQ(random->PendingInts(), 1u);
+    EXPECT_EQ(animator->GetInteger("idleStye"), 1);
+    j->isInGame = true;  // the loaded model, not yet placed in a run
+    j->ExitBattle();
+    Seconds(10.5F);
+    engine::Random::SetSource(nullptr);
+    EXPECT_EQ(random->PendingInts(), 1u);
+    EXPECT_EQ(animator->GetInteger("idleStye"), 1) << "leaving stops the routine";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // advertisement page's fixed tiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/native/NativeSide.h"
 #include "engine/native/NativeStore.h"
 #include "framework/assets/Language.h"
+#include "framework/data/DataMgr.h"
+#include "framework/data/tables/ConfigCommerceTables.h"
 #include "game/commerce/Commercialize.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/screens/BulletUI.h"
@@ -227,6 +230,9 @@ TEST_F(StoreUITest, APaidPremiumPackPopsItsContentsInOrderAndCannotBeBoughtAgain
 
 TEST_F(StoreUITest, TheAdvertisementPageFillsOneTilePerRowAndLeavesTheOthers) {
     ToMenu();
+    // Two offers for the three tiles: the timed reward's row is left out.
+    auto& ads = Module::DataMgr::Instance().GetSqlService<Module::AdsData>().WhereList();
+    ads.erase(std::remove_if(ads.begin(), ads.end(), [](const auto& row) { return row->ID == 30031; }), ads.end());
     Module::UIController::Instance().Open(StoreUIChinese::WindowName, Module::UITweenType::None);
     Idle();
     auto* page = View<StoreUIChinese>(StoreUIChinese::WindowName);
