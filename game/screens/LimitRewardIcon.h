@@ -22,8 +22,8 @@ public:
     void SetReward(RewardContent* reward);
 };
 
-// The limited offer window's part bindings: "LimitRewardIcon", "LimitRewardCancleUI" (run by
-// RegisterScreenComponents).
+// The limited offer window's bindings: "LimitRewardUI", "LimitRewardIcon", "LimitRewardCancleUI"
+// (run by RegisterScreenComponents).
 void RegisterLimitRewardComponents();
 
 }  // namespace Game
