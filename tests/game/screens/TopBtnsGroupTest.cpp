@@ -6,6 +6,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/ui/CommonPopup.h"
 #include "game/level/EventKey.h"
+#include "game/level/ProgressCtrl.h"
 #include "game/level/PropsBase.h"
 #include "game/level/ProgressTips.h"
 #include "game/progression/Achievement.h"
@@ -69,22 +70,24 @@ TEST_F(TopRowRun, TheFirstHintIsFreeAndRecordedOnlyOnceItSucceeded) {
 TEST_F(TopRowRun, TheMarkerSwitchesTheHintButtonEachFrameOnceItsTutorialIsComplete) {
     TopBtnsGroup* row = Row();
     ASSERT_TRUE(row->progressTips.Get());
+    const ProgressCtrl* progress = BattleController::GetCtrl<ProgressCtrl>();
+    ASSERT_TRUE(progress && progress->isComplete()) << "the first level's run starts with no objective left";
     engine::SceneObject* tip = row->tipBtn->gameObject();
-    Frames(1);
-    ASSERT_TRUE(tip->activeInHierarchy()) << "objectives are left and nothing is pointed at";
+    tip->SetActive(true);
+    row->RefeshGridPos();
     const float shown = row->btnGridTrans->anchoredPosition().x;
-    row->progressTips->SetShowTipsButton(false);
-    Frames(1);
+    Frames(1);  // nothing left to hint at: the marker withdraws the button
     EXPECT_FALSE(tip->activeSelf());
     EXPECT_FLOAT_EQ(row->btnGridTrans->anchoredPosition().x, shown + row->spacing);
-    SetTutorial(TeachingName::TipTeaching, false);
-    row->progressTips->SetShowTipsButton(true);
-    Frames(3);
-    EXPECT_FALSE(tip->activeSelf());  // the tutorial has not unlocked it
-    SetTutorial(TeachingName::TipTeaching, true);
-    Frames(1);
+    row->SwitchTipBtn(true);
     EXPECT_TRUE(tip->activeSelf());
     EXPECT_FLOAT_EQ(row->btnGridTrans->anchoredPosition().x, shown);
+    SetTutorial(TeachingName::TipTeaching, false);
+    Frames(3);
+    EXPECT_TRUE(tip->activeSelf());  // before the hint tutorial the marker never switches it
+    SetTutorial(TeachingName::TipTeaching, true);
+    Frames(1);
+    EXPECT_FALSE(tip->activeSelf());
 }
 
 TEST_F(TopRowRun, TheTasksDotWatchesEveryAchievementThenEveryDailyTask) {
