@@ -19,6 +19,8 @@
 #include "framework/core/ContentSettings.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/FrameworkEventKey.h"
+#include "framework/ui/IInteractiveTarget.h"
+#include "framework/ui/InterActiveStyle.h"
 #include "framework/ui/LookPoint.h"
 #include "framework/ui/UICommpont.h"
 #include "framework/ui/UIController.h"
@@ -44,6 +46,16 @@ std::filesystem::path RepositoryContent() {
         if (std::filesystem::exists(dir / "content" / "settings.json")) return dir / "content";
     return {};
 }
+
+// What a prompt points at: always usable, doing nothing.
+class Handle final : public Module::IInteractiveTarget {
+public:
+    bool CanInteractive() const override { return true; }
+    bool Interactive() override { return false; }
+    Module::InterActiveStyle interactiveStyle() const override { return Module::InterActiveStyle::Handle; }
+    std::string tips() const override { return {}; }
+    std::string interactiveTips() const override { return {}; }
+};
 
 // The game booted as the runner boots it, in the first level's run with its HUD open.
 struct Level {
@@ -109,14 +121,13 @@ struct Level {
             if (monsters) monsters->exitMonster.emplace_back(m);
         }
     }
-    // Interaction prompts over look points ahead of the eye.
+    // Interaction points held two metres ahead of the eye (they turn with it), each with its prompt.
     void AddPrompts() {
-        const engine::Transform* eye = player->evCamera()->transform();
+        engine::Transform* eye = player->evCamera()->transform();
         for (int i = 0; i < kPrompts; ++i) {
-            engine::SceneObject* o = world->CreateObject("BenchPoint");
-            o->transform()->SetPosition(eye->position() + eye->forward() * 2.0f + eye->right() * (static_cast<float>(i) * 0.2f - 1.0f));
-            auto* point = o->AddComponent<Module::LookPoint>();
-            Hud()->ShowHand(true, point, nullptr);
+            engine::SceneObject* o = world->CreateObject("BenchPoint", eye);
+            o->transform()->SetLocalPosition({static_cast<float>(i) * 0.2f - 0.9f, 0, 2});
+            o->AddComponent<Module::LookPoint>()->target = &handle;
         }
     }
     // The screen centre of the HUD object at `path` (below the view).
@@ -124,6 +135,7 @@ struct Level {
         return engine::UIDriver::ScreenPosition(std::string("UIRoot/Canvas/Windows/GameUI/") + path).value_or(engine::Vector2{});
     }
 
+    Handle handle;
     std::unique_ptr<engine::World> world;
     Module::Subscription opened;
     Game::Player* player = nullptr;
@@ -163,16 +175,17 @@ void BM_LevelFrameHudOpen(benchmark::State& state) {
     level.Frames(2);
     float wobble = 1;
     for (auto _ : state) {
-        wobble = -wobble;  // both sticks keep moving, so every frame drags
-        engine::UIDriver::Move(move + engine::Vector2{40 * wobble, 60}, 1);
+        wobble = -wobble;  // both sticks keep moving, so every frame drags (to and fro: the player stays)
+        engine::UIDriver::Move(move + engine::Vector2{40 * wobble, 60 * wobble}, 1);
         engine::UIDriver::Move(look + engine::Vector2{200 + 10 * wobble, 0}, 2);
         level.world->Step(kFrame);
     }
+    state.counters["prompts"] = static_cast<double>(level.Hud()->interNodes.size());
     engine::UIDriver::Release(move, 1);
     engine::UIDriver::Release(look, 2);
     engine::UIDriver::Release(fire, 3);
     level.Frames(2);
-    state.counters["prompts"] = static_cast<double>(level.Hud()->interNodes.size());
+    state.counters["monsters"] = static_cast<double>(kMonsters);
 }
 BENCHMARK(BM_LevelFrameHudOpen);
 
