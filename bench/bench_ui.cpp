@@ -1,6 +1,7 @@
 // One tap (press and release) routed through a screen of 500 widgets: 100 panels of a button with
-// its label, an image, a toggle and a text. Goal: under 20 us per tap. Also one idle frame of that
-// screen against an empty world: idle widgets add no per-frame cost.
+// its label, an image, a toggle and a text. Goal: under 20 us per tap, and a tap on the first drawn
+// panel (every other one is walked past first) within 4x a tap on the topmost one, in one run.
+// Also one idle frame of that screen against an empty world: idle widgets add no per-frame cost.
 #include <benchmark/benchmark.h>
 
 #include <string>

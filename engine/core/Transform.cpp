@@ -30,6 +30,11 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
+void Transform::MarkSubtreeDirty() {
+    subtreeDirty_ = true;
+    for (Transform* p = parent(); p && !p->subtreeDirty_; p = p->parent()) p->subtreeDirty_ = true;
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject* o = gameObject();
     SceneObject* np = newParent ? newParent->gameObject() : nullptr;

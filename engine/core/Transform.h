@@ -85,13 +85,24 @@ public:
     // pose changed when the highest stamp up the parent chain did.
     uint64_t changeStamp() const { return changeStamp_; }
 
+    // Set by a pose or parent change on the changed transform and on every parent up to the
+    // first one already set; cleared by whoever caches something about the subtree (the UI hit
+    // test's rectangles), which then reads it again.
+    bool subtreeDirty() const { return subtreeDirty_; }
+    void ClearSubtreeDirty() const { subtreeDirty_ = false; }
+    void MarkSubtreeDirty();
+
 private:
-    void Touch() { changeStamp_ = ChangeStamp::Next(); }
+    void Touch() {
+        changeStamp_ = ChangeStamp::Next();
+        MarkSubtreeDirty();
+    }
     std::vector<SceneObject*>& Siblings() const;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t changeStamp_ = 0;
+    mutable bool subtreeDirty_ = true;
 };
 
 }  // namespace engine

@@ -451,6 +451,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
         o->scene_ = p->scene_;
         p->children_.push_back(o);
         o->activeInHierarchy_ = p->activeInHierarchy_;
+        o->transform_->MarkSubtreeDirty();
     } else {
         o->scene_ = active_;
         active_->roots_.push_back(o);

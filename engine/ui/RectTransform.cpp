@@ -38,6 +38,7 @@ RectTransform* RectTransform::Of(const SceneObject* object) {
 }
 
 void RectTransform::Awake() {
+    transform()->MarkSubtreeDirty();  // the parent's box now holds this rectangle
     for (const auto& c : gameObject()->components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !graphic_) graphic_ = g;
         if (auto* cg = dynamic_cast<CanvasGroup*>(c.get()); cg && !group_) group_ = cg;

@@ -78,6 +78,17 @@ public:
     CanvasGroup* canvasGroup() const { return group_; }
     Canvas* ownCanvas() const { return canvas_; }
 
+    // The hit test's cache (GraphicRaycaster): the box around this rectangle and every rectangle
+    // below it, in the parent's plane, for a parent of parentSize; not bounded when the subtree
+    // leaves that plane or holds an object without a rectangle. Valid while the Transform's
+    // subtree is not dirty and the parent's size is the same.
+    struct SubtreeBounds {
+        Vector2 min, max;
+        Vector2 parentSize;
+        bool bounded = false;
+    };
+    SubtreeBounds& hitBounds() const { return hitBounds_; }
+
 protected:
     void Awake() override;
 
@@ -110,6 +121,7 @@ private:
     Graphic* graphic_ = nullptr;
     CanvasGroup* group_ = nullptr;
     Canvas* canvas_ = nullptr;
+    mutable SubtreeBounds hitBounds_;
 };
 
 }  // namespace engine

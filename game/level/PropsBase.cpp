@@ -303,6 +303,7 @@ void PropsBase::InteractiveKeyObject() {
 Module::Delegate<bool>& PropsBase::OnUnInteractiveProp() { return Idle().onIdle; }
 float PropsBase::unInteractiveTime() { return Idle().elapsed; }
 bool PropsBase::isCountTime() { return Idle().counting; }
+void PropsBase::StopIdleTimer() { Idle().counting = false; }
 void PropsBase::ResetIdleTimer() { Idle() = IdleTimer{}; }
 
 }  // namespace Game

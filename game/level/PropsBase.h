@@ -159,6 +159,8 @@ public:
     static Module::Delegate<bool>& OnUnInteractiveProp();
     static float unInteractiveTime();
     static bool isCountTime();
+    // Stops the idle timer until the next interaction restarts it (the objective hint was asked).
+    static void StopIdleTimer();
     // Back to the start of the process (tests).
     static void ResetIdleTimer();
 

@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/ui/UIFrameworkComponents.h"
+#include "game/level/ProgressTips.h"
 #include "game/screens/AssMonsterTips.h"
+#include "game/screens/DIYGameUI.h"
 #include "game/screens/GameUI.h"
 #include "game/screens/GameUIEffect.h"
 #include "game/screens/GameUIGiftSlot.h"
@@ -170,7 +172,9 @@ void RegisterHudComponents() {
         .Field("rewardTip", &TopBtnsGroup::rewardTip)
         .Field("tipRedpoint", &TopBtnsGroup::tipRedpoint)
         .Field("spacing", &TopBtnsGroup::spacing)
-        .Field("btnGridTrans", &TopBtnsGroup::btnGridTrans);
+        .Field("btnGridTrans", &TopBtnsGroup::btnGridTrans)
+        .Field("taskRedpoint", &TopBtnsGroup::taskRedpoint)
+        .Field("progressTips", &TopBtnsGroup::progressTips);
     engine::ComponentRegistry::Register<ThrowCrosshair>("ThrowCrosshair");
     RegisterLineSight<BowSight>("BowSight");
     RegisterLineSight<ShotGunSight>("ShotGunSight");
@@ -191,6 +195,25 @@ void RegisterHudComponents() {
         .Field("hpLowEffect", &GameUIHurtEffect::hpLowEffect)
         .Field("crouchEffectImage", &GameUIHurtEffect::crouchEffectImage)
         .Setter("effectCongfigs", [](GameUIHurtEffect& e, const Json& v, const FieldContext&) { return ReadEffectConfigs(v, e.effectCongfigs); });
+    Module::RegisterViewFields<DIYGameUI>("DIYGameUI")
+        .Field("recTransform", &DIYGameUI::recTransform)
+        .Field("write", &DIYGameUI::write)
+        .Field("up", &DIYGameUI::up)
+        .Field("down", &DIYGameUI::down)
+        .Field("left", &DIYGameUI::left)
+        .Field("right", &DIYGameUI::right)
+        .Field("back", &DIYGameUI::back)
+        .Field("reset", &DIYGameUI::reset)
+        .Field("save", &DIYGameUI::save)
+        .Field("scaleSlide", &DIYGameUI::scaleSlide)
+        .Field("alphaSlide", &DIYGameUI::alphaSlide)
+        .Field("drop", &DIYGameUI::drop)
+        .Field("moveSpeed", &DIYGameUI::moveSpeed)
+        .Field("dropPannle", &DIYGameUI::dropPannle)
+        .Field("scalePercent", &DIYGameUI::scalePercent)
+        .Field("alphaPercent", &DIYGameUI::alphaPercent)
+        .Field("unSelect", &DIYGameUI::unSelect)
+        .Field("bg", &DIYGameUI::bg);
 }
 
 }  // namespace Game

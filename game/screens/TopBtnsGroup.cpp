@@ -15,6 +15,9 @@
 #include "game/level/EventKey.h"
 #include "game/level/PropsBase.h"
 #include "game/level/ProgressCtrl.h"
+#include "game/level/ProgressTips.h"
+#include "game/progression/Achievement.h"
+#include "game/progression/DailyTask.h"
 #include "game/progression/LimitRewardCtrl.h"
 #include "game/progression/TeachingManager.h"
 
@@ -36,6 +39,14 @@ void ClaimHint(bool free) {
     progress->ShowTips(free, [free] {
         if (free) Module::LocalFileMgr::Record(TopBtnsGroup::FreeTipKey);
     });
+}
+
+// Every achievement, then every current daily task (the registries own them).
+Module::RedPoint::Targets TaskSources() {
+    Module::RedPoint::Targets out;
+    for (const auto& a : Achievement::allAchievement()) out.push_back(std::shared_ptr<Module::IRedPoint>(std::shared_ptr<void>(), a.get()));
+    for (const auto& t : DailyTask::dailyTask()) out.push_back(std::shared_ptr<Module::IRedPoint>(std::shared_ptr<void>(), t.get()));
+    return out;
 }
 
 }  // namespace
@@ -89,6 +100,21 @@ void TopBtnsGroup::Start() {
     RefeshGridPos();
 }
 
+void TopBtnsGroup::OnEnable() {
+    if (Module::RedPoint* dot = taskRedpoint.Get()) dot->SetTarget(TaskSources());
+}
+
+void TopBtnsGroup::LateUpdate() {
+    if (ProgressTips* marker = progressTips.Get()) marker->Refresh([this](bool offered) { SwitchTipBtn(offered); });
+}
+
+void TopBtnsGroup::SwitchTipBtn(bool offered) {
+    Module::UIBtnBase* tip = tipBtn.Get();
+    if (!tip || tip->gameObject()->activeInHierarchy() == offered || !TeachingManager::CompleteTeaching(TeachingName::TipTeaching)) return;
+    tip->gameObject()->SetActive(offered);
+    RefeshGridPos();
+}
+
 void TopBtnsGroup::OnDestroy() { m_subscriptions.clear(); }
 
 void TopBtnsGroup::RefeshGridPos() {
@@ -124,6 +150,7 @@ void TopBtnsGroup::OnAllWeaponEmpty() { SetActive(creatTip, true); }
 void TopBtnsGroup::OnNextNode(NodeBase*) { SetActive(mapTip, true); }
 
 void TopBtnsGroup::OnTipBtn() {
+    PropsBase::StopIdleTimer();
     SetActive(tipRedpoint, false);
     using Module::Language;
     using Module::PupupOption;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/core/World.h"
 #include "framework/core/LocalFileMgr.h"
+#include "game/level/BattleProcedure.h"
+#include "game/level/Mission.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/progression/TeachingManager.h"
 #include "game/screens/AssMonsterTips.h"
@@ -81,6 +84,32 @@ TEST_F(AssTipsRun, AParalysedFightingMonsterCanStillBeKilled) {
     m->AddStation(MonsterStation::TimeLine);
     EXPECT_FALSE(AssMonsterTips::CanAss(m));
     BattleController::Instance().Continue("test");
+}
+
+TEST_F(AssTipsRun, TheHintIsAllowedOnlyOnNormalAfterTheCrouchTutorialAndUntilClosed) {
+    BattleProcedure* procedure = BattleController::Instance().ctrlProcedure();
+    ASSERT_TRUE(procedure && procedure->mission);
+    Mission* normal = procedure->mission;
+    Mission* hard = Mission::Find(17002);
+    ASSERT_TRUE(hard && hard->difficulte() == GameDifficulte::Hard);
+    struct Case {
+        const char* name;
+        Mission* mission;
+        bool crouchDone;
+        int32_t closed;
+        bool allowed;
+    };
+    for (const Case c : {Case{"normal", normal, true, 0, true}, Case{"hard", hard, true, 0, false}, Case{"before the tutorial", normal, false, 0, false},
+                         Case{"closed", normal, true, 1, false}}) {
+        procedure->mission = c.mission;
+        SetTutorial(TeachingName::CrouchTeaching, c.crouchDone);
+        Module::LocalFileMgr::SetInt(AssMonsterTips::ClosedKey, c.closed);
+        auto* fresh = engine::World::Current()->CreateObject("Hint")->AddComponent<AssMonsterTips>();
+        Frames(1);  // its start reads the gate
+        EXPECT_EQ(fresh->showTip, c.allowed) << c.name;
+        engine::Destroy(fresh->gameObject());
+        procedure->mission = normal;
+    }
 }
 
 }  // namespace

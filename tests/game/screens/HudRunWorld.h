@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIObject.h"
 #include "game/player/PlayerRunWorld.h"
+#include "game/progression/Teaching.h"
+#include "game/progression/TeachingManager.h"
 #include "game/screens/GameUI.h"
 
 namespace Game::Testing {
@@ -35,6 +38,15 @@ public:
     static bool Held(const std::string& key) {
         const auto* keys = BattleController::Instance().pauseList();
         return keys && std::find(keys->begin(), keys->end(), key) != keys->end();
+    }
+    // The tutorial's completion as the screens read it: a tutorial not registered is created
+    // first (without a saved row it starts as not begun).
+    static void SetTutorial(TeachingName name, bool complete) {
+        if (!TeachingManager::Get(name)) {
+            TeachingManager::RegisterKind(name, [](TeachingName n) { return std::make_unique<Teaching>(n); });
+            TeachingManager::Init(nullptr);
+        }
+        TeachingManager::Get(name)->teachState = complete ? Teaching::TeachState::Complete : Teaching::TeachState::None;
     }
     static bool AnyPause() {
         const auto* keys = BattleController::Instance().pauseList();

@@ -112,6 +112,8 @@ TEST_F(InLevelScreensTest, SaveAndExitAsksFirstThenSavesLeavesAndTheMenuOffersTo
     EXPECT_EQ(queued.back().ui->winName(), SettingUIBase::LayoutEditor);
     EXPECT_EQ(std::any_cast<std::string>(queued.back().args.at(0)), "半透");
     Idle();
+    Back();  // the layout editor, unchanged, leaves at once
+    Idle();
 
     const std::string exit = "UIRoot/Canvas/Windows/BattleSettingUI/Panel/exitBtn";
     Tap(exit);

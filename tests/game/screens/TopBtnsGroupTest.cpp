@@ -6,6 +6,11 @@
 #include "framework/events/EventCenter.h"
 #include "framework/ui/CommonPopup.h"
 #include "game/level/EventKey.h"
+#include "game/level/ProgressCtrl.h"
+#include "game/level/PropsBase.h"
+#include "game/level/ProgressTips.h"
+#include "game/progression/Achievement.h"
+#include "game/progression/DailyTask.h"
 #include "game/screens/TopBtnsGroup.h"
 #include "HudRunWorld.h"
 
@@ -60,6 +65,48 @@ TEST_F(TopRowRun, TheFirstHintIsFreeAndRecordedOnlyOnceItSucceeded) {
     row->OnTipBtn();  // later hints go through the offer, with its icon
     ASSERT_TRUE(RunUntil([] { return Module::CommonPopup::isPopup; }, 30));
     EXPECT_EQ(Module::CommonPopup::openButton, 2);
+}
+
+TEST_F(TopRowRun, TheMarkerSwitchesTheHintButtonEachFrameOnceItsTutorialIsComplete) {
+    TopBtnsGroup* row = Row();
+    ASSERT_TRUE(row->progressTips.Get());
+    const ProgressCtrl* progress = BattleController::GetCtrl<ProgressCtrl>();
+    ASSERT_TRUE(progress && progress->isComplete()) << "the first level's run starts with no objective left";
+    engine::SceneObject* tip = row->tipBtn->gameObject();
+    tip->SetActive(true);
+    row->RefeshGridPos();
+    const float shown = row->btnGridTrans->anchoredPosition().x;
+    Frames(1);  // nothing left to hint at: the marker withdraws the button
+    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_FLOAT_EQ(row->btnGridTrans->anchoredPosition().x, shown + row->spacing);
+    row->SwitchTipBtn(true);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_FLOAT_EQ(row->btnGridTrans->anchoredPosition().x, shown);
+    SetTutorial(TeachingName::TipTeaching, false);
+    Frames(3);
+    EXPECT_TRUE(tip->activeSelf());  // before the hint tutorial the marker never switches it
+    SetTutorial(TeachingName::TipTeaching, true);
+    Frames(1);
+    EXPECT_FALSE(tip->activeSelf());
+}
+
+TEST_F(TopRowRun, TheTasksDotWatchesEveryAchievementThenEveryDailyTask) {
+    Module::RedPoint* dot = Row()->taskRedpoint.Get();
+    ASSERT_TRUE(dot);
+    const size_t achievements = Achievement::allAchievement().size();
+    ASSERT_EQ(dot->target.size(), achievements + DailyTask::dailyTask().size());
+    ASSERT_GT(achievements, 0u);
+    EXPECT_EQ(dot->target.front().get(), static_cast<Module::IRedPoint*>(Achievement::allAchievement().front().get()));
+    EXPECT_EQ(dot->gameObject()->activeSelf(), dot->GetTargetsRedPointOn());
+}
+
+TEST_F(TopRowRun, AskingForTheHintStopsThePropsIdleTimerUntilTheNextInteraction) {
+    PropsBase::InteractiveKeyObject();
+    ASSERT_TRUE(PropsBase::isCountTime());
+    Row()->OnTipBtn();
+    EXPECT_FALSE(PropsBase::isCountTime());
+    PropsBase::InteractiveKeyObject();
+    EXPECT_TRUE(PropsBase::isCountTime());
 }
 
 }  // namespace
