@@ -492,15 +492,20 @@ SceneObject* World::Find(std::string_view path) const {
                 if (SceneObject* hit = search(root)) return hit;
         return nullptr;
     }
-    const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    // A path: every active object whose names match it, level by level; an inactive object of a
+    // name does not hide an active sibling of the same name.
+    std::function<SceneObject*(SceneObject*, std::string_view)> walk = [&](SceneObject* o, std::string_view rest) -> SceneObject* {
+        const size_t cut = rest.find('/');
+        const std::string_view name = rest.substr(0, cut);
+        if (o->name_ != name || !o->activeInHierarchy_) return nullptr;
+        if (cut == std::string_view::npos) return o;
+        for (SceneObject* child : o->children_)
+            if (SceneObject* hit = walk(child, rest.substr(cut + 1))) return hit;
+        return nullptr;
+    };
     for (const Scene* s : all)
-        for (SceneObject* root : s->roots_) {
-            if (root->name_ != first || !root->activeInHierarchy_) continue;
-            if (rest.empty()) return root;
-            Transform* t = root->transform()->Find(rest);
-            if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
-        }
+        for (SceneObject* root : s->roots_)
+            if (SceneObject* hit = walk(root, path)) return hit;
     return nullptr;
 }
 

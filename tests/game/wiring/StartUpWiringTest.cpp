@@ -11,15 +11,13 @@ namespace {
 
 class StartUpWiringTest : public BootWorld {};
 
-TEST_F(StartUpWiringTest, EveryStartStepIsBuilt) {
+TEST_F(StartUpWiringTest, EveryStartStepIsBuiltAndEnds) {
     Boot();
-    ASSERT_TRUE(RunUntil([this] { return world->FindObjectOfType<GamePlay>() != nullptr; }));
-    GamePlay* entry = world->FindObjectOfType<GamePlay>();
-    const auto steps = entry->StartSteps();
+    ASSERT_TRUE(RunUntil([this] { return Opened("OpenAppUI"); })) << "OpenAppUI never opened";
     ASSERT_FALSE(steps.empty());
-    for (const Module::StartUpStep& step : steps) {
+    for (const StepRecord& step : steps) {
         EXPECT_EQ(step.name.find("NotBuilt"), std::string::npos) << step.name;
-        EXPECT_TRUE(static_cast<bool>(step.init)) << step.name << " has no work";
+        EXPECT_GE(step.ended, step.began) << step.name << " never ended";
     }
 }
 
