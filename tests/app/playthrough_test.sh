@@ -26,8 +26,9 @@ play() {  # data folder, seed: the run's output in $dir/<folder>.out
     "$tombgame" --data "$dir/$1" --seed "$2" --clock "2025-03-01 09:00:00" --hash-every 30 \
         --script "$script" >"$dir/$1.out" 2>&1 || fail "run $1 exited with $?: $(tail -n 5 "$dir/$1.out")"
 }
-# The run's lines with the real-time figures taken out.
-steady() { sed -E 's/[0-9]+(\.[0-9]+)? ms/_ ms/g' "$dir/$1.out"; }
+# The run's lines with the real-time figures taken out (the start-up's split names only the
+# steps that took long enough).
+steady() { sed -E '/^  in the steps: /d; s/[0-9]+(\.[0-9]+)? ms/_ ms/g' "$dir/$1.out"; }
 hashes() { grep '^state hash @' "$dir/$1.out"; }
 
 echo "== two runs on fresh data folders"
@@ -42,7 +43,8 @@ diff <(steady a) <(steady b) || fail "the two runs printed different lines"
 echo "== the milestones, in order"
 at=0
 for line in "window OpenAppUI opened" "window MainUI opened" "level run of mission 17001 entered" \
-            "window GameUI opened" "window SuccessUI opened" "window MainUI opened" "quit requested"; do
+            "window GameUI opened" "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
+            "level run of mission 17001 ended" "window MainUI opened" "quit requested"; do
     found=$(tail -n +"$((at + 1))" "$dir/a.out" | grep -nF -m 1 -- "$line" | cut -d: -f1) || true
     [ -n "$found" ] || fail "no '$line' after line $at"
     at=$((at + found))
@@ -62,14 +64,26 @@ diff -q <(hashes a) <(hashes c) >/dev/null && fail "seed 8 gave the hashes of se
 echo "== what the player database holds"
 dir=$dir/a
 mission=$(query Data.db "SELECT station, crossTime FROM MissionSaveData WHERE missionID = 17001;")
-# Complete is 3 (newly) or 4, with the best time in seconds.
-case ${mission%%|*} in 3 | 4) ;; *) fail "mission 17001 is not complete: $mission" ;; esac
-awk -v t="${mission#*|}" 'BEGIN { exit !(t > 0) }' || fail "mission 17001 has no time: $mission"
+if grep -qF "window SuccessUI opened" "$dir.out"; then
+    # Complete is 3 (newly) or 4, with the best time in seconds.
+    case ${mission%%|*} in 3 | 4) ;; *) fail "mission 17001 is not complete: $mission" ;; esac
+    awk -v t="${mission#*|}" 'BEGIN { exit !(t > 0) }' || fail "mission 17001 has no time: $mission"
+else
+    # Left before its end: running (2), and the run's save kept for a continue.
+    [ "${mission%%|*}" = 2 ] || fail "mission 17001 is not running: $mission"
+    grep -qF "continueBtn" "$dir.out" || fail "no save to continue"
+fi
+# The cash column is AES-ECB under the player id: MD5 of the device hash (a preference) and the
+# first start's time.
 cash=$(sed -n 's/^money: Cash [-+][0-9]*, now \([0-9]*\)$/\1/p' "$dir.out" | tail -n 1)
-if [ -n "$cash" ]; then
-    pid=$(query Data.db "SELECT playerId FROM PlayerSaveData WHERE ID = 1;")
-    stored=$(query Data.db "SELECT cash FROM PlayerSaveData WHERE ID = 1;")
-    plain=$(openssl enc -d -aes-$((${#pid} * 8))-ecb -K "$(printf %s "$pid" | xxd -p -c 256)" -base64 -A <<<"$stored")
-    [ "$plain" = "$cash" ] || fail "the cash column holds '$plain', the narrator's last amount is $cash"
+stored=$(query Data.db "SELECT cash FROM PlayerSaveData WHERE ID = 1;")
+if [ -n "$stored" ]; then
+    device=$(sed -n 's/.*"deviceUniqueIdentifier": *"\([^"]*\)".*/\1/p' "$dir/prefs.json")
+    created=$(query Data.db "SELECT creatDataTime FROM PlayerInfoSaveData WHERE ID = 1;")
+    pid=$(printf %s "$device$created" | md5sum | cut -d' ' -f1)
+    plain=$(openssl enc -d -aes-256-ecb -K "$(printf %s "$pid" | xxd -p -c 256)" -base64 -A <<<"$stored")
+    [ "$plain" = "${cash:-0}" ] || fail "the cash column holds '$plain', the narrator's last amount is ${cash:-none}"
+else
+    [ -z "$cash" ] || fail "cash was narrated ($cash) but the cash column is empty"
 fi
 echo "passed"
