@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,22 +66,65 @@ void World::Step(float dt) {
     }
     if (shutDown_) return;
     inFrame_ = true;
-    Time::BeginFrame(dt);                             // 1. time
-    Input::BeginFrame(Time::unscaledTimeAsDouble());  // 2. input
-    RunFixedSteps();                                  // 3. fixed steps
-    RunStartHooks();                                  // 4. start hooks of new components
-    RunUpdates();                                     // 5. per-frame hooks
-    frameWaits_.Poll();                               // 6. routines resume
-    RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
-    Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
-    RunPhase(FramePhase::Tweens);
-    Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
-    animators_->Update();                             // 8b. animators
-    RunLateUpdates();                                 // 9. late hooks
-    Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
-    endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
-    FlushDestroyed();                                 // 11. deferred destruction, memory freed
-    Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
+    using Part = FrameProfile::Scope;
+    Time::BeginFrame(dt);  // 1. time
+    {
+        Part p("frame: input");
+        Input::BeginFrame(Time::unscaledTimeAsDouble());  // 2. input
+    }
+    {
+        Part p("frame: fixed steps");
+        RunFixedSteps();  // 3. fixed steps
+    }
+    {
+        Part p("frame: start hooks");
+        RunStartHooks();  // 4. start hooks of new components
+    }
+    {
+        Part p("frame: updates");
+        RunUpdates();  // 5. per-frame hooks
+    }
+    {
+        Part p("frame: routines");
+        frameWaits_.Poll();  // 6. routines resume
+    }
+    {
+        Part p("frame: asset completions");
+        RunPhase(FramePhase::AssetCompletions);  // 7. asset completions
+    }
+    {
+        Part p("frame: tweens");
+        Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
+        RunPhase(FramePhase::Tweens);
+    }
+    {
+        Part p("frame: navigation");
+        Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
+    }
+    {
+        Part p("frame: animators");
+        animators_->Update();  // 8b. animators
+    }
+    {
+        Part p("frame: late updates");
+        RunLateUpdates();  // 9. late hooks
+    }
+    {
+        Part p("frame: visibility");
+        Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
+    }
+    {
+        Part p("frame: end of frame");
+        endOfFrameWaits_.Poll();  // 10. end-of-frame routines
+    }
+    {
+        Part p("frame: destruction");
+        FlushDestroyed();  // 11. deferred destruction, memory freed
+    }
+    {
+        Part p("frame: preferences");
+        Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
+    }
     inFrame_ = false;
 }
 
