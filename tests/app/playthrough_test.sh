@@ -61,6 +61,13 @@ echo "== another seed reaches the game"
 play c 8
 diff -q <(hashes a) <(hashes c) >/dev/null && fail "seed 8 gave the hashes of seed 7"
 
+echo "== a window expectation that does not hold stops the run with 3"
+printf '1 expect window MainUI\n' >"$dir/wrong.script"
+status=0
+"$tombgame" --data "$dir/wrong" --script "$dir/wrong.script" >"$dir/wrong.out" 2>&1 || status=$?
+[ "$status" = 3 ] || fail "a wrong expectation exited with $status, not 3"
+grep -qF "expected window MainUI at 1" "$dir/wrong.out" || fail "the stop does not say why: $(tail -n 2 "$dir/wrong.out")"
+
 echo "== what the player database holds"
 dir=$dir/a
 mission=$(query Data.db "SELECT station, crossTime FROM MissionSaveData WHERE missionID = 17001;")
