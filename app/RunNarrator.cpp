@@ -89,8 +89,8 @@ void PrintMap(std::string& shown) {
 
 }  // namespace
 
-RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(missionId), m_fromSave(fromSave) {
-    Game::GamePlay::mainUIStandIn() = [this] { Enter(); };
+RunNarrator::RunNarrator(std::optional<int32_t> missionId, bool fromSave) : m_entry(missionId), m_fromSave(fromSave) {
+    if (m_entry) Game::GamePlay::mainUIStandIn() = [this] { Enter(); };
     m_cutPlayed = Game::PlayerTimeline::onPlayed().Subscribe([](Game::PlayerTimeline& cut) {
         std::printf("run: cut-scene %s (%s) played at %.2f s\n", cut.label().c_str(), cut.kindName(), Now());
     });
@@ -109,27 +109,40 @@ RunNarrator::RunNarrator(int32_t missionId, bool fromSave) : m_missionId(mission
 }
 
 RunNarrator::~RunNarrator() {
-    Game::GamePlay::mainUIStandIn() = nullptr;
+    if (m_entry) Game::GamePlay::mainUIStandIn() = nullptr;
     Detach();
 }
 
 void RunNarrator::Enter() {
-    Game::Mission* mission = Game::Mission::Find(m_missionId);
+    const int32_t missionId = *m_entry;
+    Game::Mission* mission = Game::Mission::Find(missionId);
     const Game::EnterNodeType type = m_fromSave ? Game::EnterNodeType::FromSave : Game::EnterNodeType::Restart;
-    std::printf("the game asks for the main menu; the runner enters mission %d (%s) instead at %.2f s\n", m_missionId,
+    std::printf("the game asks for the main menu; the runner enters mission %d (%s) instead at %.2f s\n", missionId,
                 Module::EnumToString(type).c_str(), Now());
     if (!mission) {
-        std::printf("run: no mission %d in the configuration\n", m_missionId);
+        std::printf("run: no mission %d in the configuration\n", missionId);
         return;
     }
     Game::BattleController& controller = Game::BattleController::Instance();
     controller.EnterBattle(mission, type);
     Game::BattleProcedure* procedure = controller.ctrlProcedure();
     if (!procedure) {
-        std::printf("run: mission %d has no level run\n", m_missionId);
+        std::printf("run: mission %d has no level run\n", missionId);
         return;
     }
-    std::printf("run entered: mission %d, %s\n", m_missionId, Module::EnumToString(type).c_str());
+    std::printf("run entered: mission %d, %s\n", missionId, Module::EnumToString(type).c_str());
+    Attach(procedure);
+}
+
+void RunNarrator::AfterFrame() {
+    Game::BattleProcedure* procedure =
+        Game::BattleController::HasInstance() ? Game::BattleController::Instance().ctrlProcedure() : nullptr;
+    if (!procedure) m_attached = nullptr;
+    else if (procedure != m_attached) Attach(procedure);
+}
+
+void RunNarrator::Attach(Game::BattleProcedure* procedure) {
+    m_attached = procedure;
     procedure->AppendCtrl(this);
     m_steps = procedure->onStepEnded.Subscribe([this](const std::string& tag) {
         std::printf("run: step %s ended\n", tag.c_str());
@@ -170,9 +183,10 @@ void RunNarrator::Detach() {
 }
 
 void RunNarrator::StartBattle(Game::EnterNodeType) {
-    const Game::Mission* mission = Game::Mission::Find(m_missionId);
+    const int32_t missionId = Game::BattleController::Instance().missionId();
+    const Game::Mission* mission = Game::Mission::Find(missionId);
     const Game::MissionGraph* graph = mission ? mission->editorData() : nullptr;
-    std::printf("run: level graph LevelEditor/%d.asset loaded, %zu nodes, at %.2f s\n", m_missionId,
+    std::printf("run: level graph LevelEditor/%d.asset loaded, %zu nodes, at %.2f s\n", missionId,
                 graph ? graph->levelNodes().size() : size_t{0}, Now());
 }
 

@@ -53,7 +53,7 @@ std::optional<int64_t> RunnerOptions::FrameLimit() const {
 const char* RunnerUsage() {
     return "usage: tombgame [--frames N | --seconds S] [--data DIR] [--script FILE] [--native FILE]\n"
            "                [--answer LINE]... [--log FILE] [--enter MISSION[:FromSave]] [--channel NAME]\n"
-           "                [--clock TIME]\n"
+           "                [--clock TIME] [--seed N] [--hash-every N] [--dump-state FILE]\n"
            "  --frames N    run N frames, then stop\n"
            "  --seconds S   run S seconds of frames (at least one frame), then stop\n"
            "                (default: until the game quits; with a script, 10 s after its last\n"
@@ -70,6 +70,11 @@ const char* RunnerUsage() {
            "                run instead (fresh, or continuing the save with :FromSave)\n"
            "  --clock TIME  the wall clock starts at the local time 'yyyy-MM-dd HH:mm:ss' and moves\n"
            "                with the frames\n"
+           "  --seed N      the random source's seed (0 to 4294967295) before the start-up\n"
+           "  --hash-every N print 'state hash @<frame>: <16 hex digits>' after every N-th frame and\n"
+           "                after the last one\n"
+           "  --dump-state FILE write the state text the hashes are taken of there, at the same frames\n"
+           "                (without --hash-every: after the last frame)\n"
            "  --channel NAME the distribution channel instead of the configuration's: googlePlay,\n"
            "                AppStore, AppStoreCN, _4399, TapTap, TikTok, Vivo, Oppo, _7723, haoyoukuaibao\n";
 }
@@ -87,7 +92,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             continue;
         }
         if (a != "--frames" && a != "--seconds" && a != "--data" && a != "--script" && a != "--native" &&
-            a != "--answer" && a != "--log" && a != "--enter" && a != "--channel" && a != "--clock")
+            a != "--answer" && a != "--log" && a != "--enter" && a != "--channel" && a != "--clock" && a != "--seed" &&
+            a != "--hash-every" && a != "--dump-state")
             return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
@@ -112,6 +118,14 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         } else if (a == "--clock") {
             if (!IsLocalTime(v)) return fail("--clock needs a local time 'yyyy-MM-dd HH:mm:ss', not '" + v + "'");
             o.clock = v;
+        } else if (a == "--seed") {
+            uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
+            o.seed = seed;
+        } else if (a == "--hash-every") {
+            int64_t n = 0;
+            if (!ParseNumber(v, n) || n <= 0) return fail("--hash-every needs a whole number above 0, not '" + v + "'");
+            o.hashEvery = n;
         } else if (a == "--channel") {
             if (v.empty()) return fail("--channel needs a channel name, not an empty text");
             o.channel = v;
@@ -125,12 +139,16 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.nativeFile = v;
         } else if (a == "--answer") {
             o.answers.push_back(v);
+        } else if (a == "--dump-state") {
+            o.dumpStateFile = v;
         } else {
             o.logFile = v;
         }
     }
     if (o.frames && o.seconds) return fail("give --frames or --seconds, not both");
     if (!o.scriptFile.empty() && IsFolder(o.scriptFile)) return fail("--script names a folder, not a file: '" + o.scriptFile + "'");
+    if (!o.dumpStateFile.empty() && IsFolder(o.dumpStateFile))
+        return fail("--dump-state names a folder, not a file: '" + o.dumpStateFile + "'");
     if (!o.nativeFile.empty() && IsFolder(o.nativeFile)) return fail("--native names a folder, not a file: '" + o.nativeFile + "'");
     return o;
 }

@@ -22,6 +22,9 @@ struct RunnerOptions {
     std::optional<std::string> clock;    // --clock "yyyy-MM-dd HH:mm:ss": the local start time of a stepped clock
     std::optional<int32_t> enterMission;  // --enter MISSION[:FromSave]: the run entered instead of "MainUI"
     bool enterFromSave = false;           // the ":FromSave" form
+    std::optional<uint32_t> seed;         // --seed N: the random source's seed before the launch
+    std::optional<int64_t> hashEvery;     // --hash-every N: a state hash after every N-th frame and the last
+    std::string dumpStateFile;            // --dump-state FILE: the state text at the same frames
     bool help = false;                // --help
 
     // The frames to run: --frames, or --seconds at the runner's step; none without either.

@@ -8,15 +8,18 @@
 #include <system_error>
 #include <vector>
 
+#include "Checkpoints.h"
 #include "DataFolder.h"
 #include "Narrator.h"
 #include "RunNarrator.h"
 #include "RunnerOptions.h"
+#include "WindowOnTop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
@@ -121,10 +124,13 @@ int main(int argc, char** argv) {
         if (!engine::NativeScript::Apply(answer, &error)) return BadArguments("--answer '" + answer + "': " + error);
     double lastScriptTime = 0;
     bool hasScript = false;
+    std::shared_ptr<engine::KeyScript> script;
     if (!options->scriptFile.empty()) {
-        auto script = engine::KeyScript::Load(options->scriptFile, &error);
-        if (!script) return BadArguments("script " + options->scriptFile + ": " + error);
-        auto source = std::make_shared<engine::KeyScript>(std::move(*script));
+        auto loaded = engine::KeyScript::Load(options->scriptFile, &error);
+        if (!loaded) return BadArguments("script " + options->scriptFile + ": " + error);
+        auto source = std::make_shared<engine::KeyScript>(std::move(*loaded));
+        script = source;
+        source->SetWindowCheck(tomb::WhyWindowNotOnTop);
         lastScriptTime = source->events().empty() ? 0.0 : source->events().back().at;
         hasScript = true;
         engine::KeyScript::WidgetDriver driver = engine::UIDriver::ScriptDriver();
@@ -151,6 +157,10 @@ int main(int argc, char** argv) {
         source->SetOnEvent([](const engine::KeyScript::Event& e) {
             using A = engine::KeyScript::Action;
             if (e.action == A::Command) return;  // the panel prints its answer
+            if (e.action == A::ExpectWindow) {
+                std::printf("expect window %s at %.2f s\n", e.widget.c_str(), engine::Time::realtimeSinceStartup());
+                return;
+            }
             if (e.action == A::TapWidget || e.action == A::PressWidget || e.action == A::ReleaseWidget || e.action == A::DragWidget) {
                 const char* verb = e.action == A::TapWidget ? "tap" : e.action == A::PressWidget ? "press" : e.action == A::ReleaseWidget ? "release" : "drag";
                 std::printf("%s %s at %.2f s\n", verb, e.widget.c_str(), engine::Time::realtimeSinceStartup());
@@ -177,10 +187,13 @@ int main(int argc, char** argv) {
         engine::WallClock::SetSource(clock);
     }
 
+    tomb::Checkpoints checkpoints(options->hashEvery, options->dumpStateFile);
+    if (!checkpoints.Open(&error)) return BadArguments(error);
+    if (options->seed) engine::Random::InitState(*options->seed);
+
     tomb::Narrator narrator;
-    // The developer entry: the run that the main menu's level select would enter.
-    std::unique_ptr<tomb::RunNarrator> runNarrator;
-    if (options->enterMission) runNarrator = std::make_unique<tomb::RunNarrator>(*options->enterMission, options->enterFromSave);
+    // The level runs, and the developer entry: the run that the main menu's level select would enter.
+    tomb::RunNarrator runNarrator(options->enterMission, options->enterFromSave);
     // The launch: every stored component type, the built-in resources, and the boot scene whose
     // entry component runs the start-up.
     Game::GameBoot::Launch();
@@ -195,6 +208,12 @@ int main(int argc, char** argv) {
         world.Step(kFrameStep);
         ++ran;
         narrator.AfterFrame();
+        runNarrator.AfterFrame();
+        checkpoints.AfterFrame(world, ran);
+        if (script && !script->failure().empty()) {
+            std::printf("%s\n", script->failure().c_str());
+            return 3;
+        }
         if (!untilQuit) continue;
         if (hasScript ? engine::Time::realtimeSinceStartup() >= lastScriptTime + kAfterScriptSeconds : narrator.menuOpened()) {
             if (hasScript) std::printf("the script ended %.0f s ago; the run ends here\n", kAfterScriptSeconds);
@@ -208,6 +227,7 @@ int main(int argc, char** argv) {
     } else if (untilQuit && !ended) {
         std::printf("stopped at the safety cap of %lld frames\n", static_cast<long long>(ran));
     }
+    checkpoints.AfterLast(world, ran);
     world.SendApplicationQuit();
     world.Shutdown();
     Module::Async::Reset();  // waits still pending at the end are abandoned, not leaked

@@ -71,6 +71,11 @@ std::optional<KeyScript> KeyScript::Parse(std::string_view text, std::string* er
             script.events_.push_back({at, KeyCode::None, Action::Command, std::string(RestFrom(line, words[2]))});
             continue;
         }
+        if (words[1] == "expect") {
+            if (words.size() < 4 || words[2] != "window") return fail("expected '<seconds> expect window <name>'");
+            script.events_.push_back({at, KeyCode::None, Action::ExpectWindow, std::string(RestFrom(line, words[3]))});
+            continue;
+        }
         if (words[1] == "tap" || words[1] == "press" || words[1] == "release") {
             if (words.size() < 3) return fail("expected the path of the widget to " + std::string(words[1]));
             const Action action = words[1] == "tap" ? Action::TapWidget : words[1] == "press" ? Action::PressWidget : Action::ReleaseWidget;
@@ -145,6 +150,11 @@ void KeyScript::Poll(double unscaledTime) {
             case Action::Command:
                 if (!commands_ || !commands_(e.widget)) Log::Error("key script: nobody took 'gm " + e.widget + "'");
                 break;
+            case Action::ExpectWindow: {
+                const std::string why = windowCheck_ ? windowCheck_(e.widget) : std::string("no window check");
+                if (!why.empty() && failure_.empty()) failure_ = "expected window " + e.widget + " at " + std::to_string(e.at) + " s: " + why;
+                break;
+            }
             default: RunWidgetEvent(e, unscaledTime); break;
         }
     }

@@ -9,6 +9,8 @@
 //                                      a finger put down on the widget, moved by (dx, dy) pixels
 //                                      one move a frame over the drag seconds, then lifted; with
 //                                      no drag seconds the whole drag happens at once
+//   <seconds> expect window <name>     the window that must be on top at that time; when it is not,
+//                                      the script fails (see failure())
 //   <seconds> gm <button> [args]       e.g. "8 gm weapon 23002": a developer command, handed as
 //                                      "<button> [args]" to the command handler
 // Seconds are unscaled time since the start (finite, not negative), '.' as the decimal point; '#'
@@ -25,12 +27,13 @@ namespace engine {
 
 class KeyScript final : public IInputSource {
 public:
-    enum class Action : uint8_t { Tap, Down, Up, TapWidget, PressWidget, ReleaseWidget, DragWidget, Command };
+    enum class Action : uint8_t { Tap, Down, Up, TapWidget, PressWidget, ReleaseWidget, DragWidget, Command, ExpectWindow };
     struct Event {
         double at;
         KeyCode key;
         Action action;
-        std::string widget;  // the widget actions: the object's path; Command: the command's text
+        std::string widget;  // the widget actions: the object's path; Command: the command's text;
+                             // ExpectWindow: the window's name
         Vector2 delta{};     // DragWidget: the finger's travel in screen pixels
         double seconds = 0;  // DragWidget: how long the travel takes (0: at once)
     };
@@ -43,6 +46,8 @@ public:
     };
     // Runs a developer command; false when nothing took it.
     using CommandHandler = std::function<bool(const std::string& command)>;
+    // Why the named window is not on top, or an empty text when it is.
+    using WindowCheck = std::function<std::string(const std::string& window)>;
 
     // The script, or nothing with `error` naming the first bad line.
     static std::optional<KeyScript> Parse(std::string_view text, std::string* error);
@@ -55,6 +60,10 @@ public:
     void SetWidgetDriver(WidgetDriver driver) { driver_ = std::move(driver); }
     // Serves the developer commands (without one they are logged and skipped).
     void SetCommandHandler(CommandHandler handler) { commands_ = std::move(handler); }
+    // Answers the window expectations (without one every expectation fails).
+    void SetWindowCheck(WindowCheck check) { windowCheck_ = std::move(check); }
+    // The first expectation that did not hold, with why; empty while all held. Later lines still run.
+    const std::string& failure() const { return failure_; }
     const std::vector<Event>& events() const { return events_; }
     bool finished() const { return next_ >= events_.size() && drags_.empty(); }
 
@@ -80,6 +89,8 @@ private:
     std::function<void(const Event&)> onEvent_;
     WidgetDriver driver_;
     CommandHandler commands_;
+    WindowCheck windowCheck_;
+    std::string failure_;
     std::vector<Finger> held_;
     std::vector<TimedDrag> drags_;
     int32_t nextPointer_ = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -18,6 +19,8 @@ public:
     // A float in [0, 1].
     virtual float Value() = 0;
     virtual void InitState(uint32_t seed) = 0;
+    // What decides the next answers, as words (a replayed run compares them).
+    virtual std::vector<uint64_t> State() const = 0;
 };
 
 // xorshift128, seeded like a classic linear-congruential initialiser.
@@ -28,6 +31,7 @@ public:
     float RangeFloat(float minInclusive, float maxInclusive) override;
     float Value() override;
     void InitState(uint32_t seed) override;
+    std::vector<uint64_t> State() const override { return {x_, y_, z_, w_}; }
     uint32_t NextU32();
 
 private:
@@ -44,6 +48,7 @@ public:
     float RangeFloat(float minInclusive, float maxInclusive) override;
     float Value() override;
     void InitState(uint32_t) override {}
+    std::vector<uint64_t> State() const override { return {ints_.size(), floats_.size()}; }
     size_t PendingInts() const { return ints_.size(); }
     size_t PendingFloats() const { return floats_.size(); }
 
@@ -58,6 +63,7 @@ public:
     static float Range(float minInclusive, float maxInclusive) { return Source().RangeFloat(minInclusive, maxInclusive); }
     static float value() { return Source().Value(); }
     static void InitState(uint32_t seed) { Source().InitState(seed); }
+    static std::vector<uint64_t> State() { return Source().State(); }
     // A point spread uniformly over the disc of radius 1 (two draws: radius, then angle).
     static Vector2 insideUnitCircle();
 

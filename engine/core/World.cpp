@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,22 +66,65 @@ void World::Step(float dt) {
     }
     if (shutDown_) return;
     inFrame_ = true;
-    Time::BeginFrame(dt);                             // 1. time
-    Input::BeginFrame(Time::unscaledTimeAsDouble());  // 2. input
-    RunFixedSteps();                                  // 3. fixed steps
-    RunStartHooks();                                  // 4. start hooks of new components
-    RunUpdates();                                     // 5. per-frame hooks
-    frameWaits_.Poll();                               // 6. routines resume
-    RunPhase(FramePhase::AssetCompletions);           // 7. asset completions
-    Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
-    RunPhase(FramePhase::Tweens);
-    Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
-    animators_->Update();                             // 8b. animators
-    RunLateUpdates();                                 // 9. late hooks
-    Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
-    endOfFrameWaits_.Poll();                          // 10. end-of-frame routines
-    FlushDestroyed();                                 // 11. deferred destruction, memory freed
-    Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
+    using Part = FrameProfile::Scope;
+    Time::BeginFrame(dt);  // 1. time
+    {
+        Part p("frame: input");
+        Input::BeginFrame(Time::unscaledTimeAsDouble());  // 2. input
+    }
+    {
+        Part p("frame: fixed steps");
+        RunFixedSteps();  // 3. fixed steps
+    }
+    {
+        Part p("frame: start hooks");
+        RunStartHooks();  // 4. start hooks of new components
+    }
+    {
+        Part p("frame: updates");
+        RunUpdates();  // 5. per-frame hooks
+    }
+    {
+        Part p("frame: routines");
+        frameWaits_.Poll();  // 6. routines resume
+    }
+    {
+        Part p("frame: asset completions");
+        RunPhase(FramePhase::AssetCompletions);  // 7. asset completions
+    }
+    {
+        Part p("frame: tweens");
+        Guarded("Tweens", [this] { tweenManager_->Update(); });  // 8. tweens
+        RunPhase(FramePhase::Tweens);
+    }
+    {
+        Part p("frame: navigation");
+        Guarded("Navigation", [this] { navigation_->Update(); });  // 8a. agents move
+    }
+    {
+        Part p("frame: animators");
+        animators_->Update();  // 8b. animators
+    }
+    {
+        Part p("frame: late updates");
+        RunLateUpdates();  // 9. late hooks
+    }
+    {
+        Part p("frame: visibility");
+        Guarded("Visibility", [] { Renderer::UpdateVisibility(); });  //  visibility changes
+    }
+    {
+        Part p("frame: end of frame");
+        endOfFrameWaits_.Poll();  // 10. end-of-frame routines
+    }
+    {
+        Part p("frame: destruction");
+        FlushDestroyed();  // 11. deferred destruction, memory freed
+    }
+    {
+        Part p("frame: preferences");
+        Guarded("Prefs", [] { Prefs::FlushIfDirty(); });  //     preferences changed this frame
+    }
     inFrame_ = false;
 }
 
@@ -493,15 +537,20 @@ SceneObject* World::Find(std::string_view path) const {
                 if (SceneObject* hit = search(root)) return hit;
         return nullptr;
     }
-    const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    // A path: every active object whose names match it, level by level; an inactive object of a
+    // name does not hide an active sibling of the same name.
+    std::function<SceneObject*(SceneObject*, std::string_view)> walk = [&](SceneObject* o, std::string_view rest) -> SceneObject* {
+        const size_t cut = rest.find('/');
+        const std::string_view name = rest.substr(0, cut);
+        if (o->name_ != name || !o->activeInHierarchy_) return nullptr;
+        if (cut == std::string_view::npos) return o;
+        for (SceneObject* child : o->children_)
+            if (SceneObject* hit = walk(child, rest.substr(cut + 1))) return hit;
+        return nullptr;
+    };
     for (const Scene* s : all)
-        for (SceneObject* root : s->roots_) {
-            if (root->name_ != first || !root->activeInHierarchy_) continue;
-            if (rest.empty()) return root;
-            Transform* t = root->transform()->Find(rest);
-            if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
-        }
+        for (SceneObject* root : s->roots_)
+            if (SceneObject* hit = walk(root, path)) return hit;
     return nullptr;
 }
 

@@ -60,6 +60,8 @@ public:
     bool RemoveFile();
     const std::filesystem::path& File() const { return file_; }
     size_t Count() const { return values_.size(); }
+    // Every value by key, sorted by key.
+    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 
     // Fault injection for tests: called after the temporary file is written and flushed,
     // before the rename.

@@ -36,6 +36,8 @@ std::optional<std::string> PlayerInfo::deviceUniqueIdentifier() {
 
 AsyncLoadProcessPtr PlayerInfo::Init(AsyncLoadProcessPtr process) {
     if (process != nullptr) process->SetIsDone(false);
+    // A start-up derives the player anew: nothing of an earlier boot in this process is kept.
+    Reset();
     SqlService<PlayerInfoSaveData>* service = nullptr;
     if (SqlData::TryGetValue(service) && service->tableList().empty()) {
         auto row = std::make_shared<PlayerInfoSaveData>();

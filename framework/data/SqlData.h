@@ -86,6 +86,11 @@ public:
 
     // The registry keys in the order they were registered.
     static const std::vector<std::string>& Keys() { return State().order; }
+    // The service registered under a key, or null.
+    static const SqlServiceBase* Find(std::string_view key) {
+        const auto it = State().services.find(key);
+        return it == State().services.end() ? nullptr : it->second.get();
+    }
     // Forgets every service (teardown, tests).
     static void Reset();
 

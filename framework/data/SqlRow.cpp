@@ -1,5 +1,6 @@
 #include "framework/data/SqlRow.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,33 @@ std::string Quoted(std::string_view name) {
 }
 
 }  // namespace
+
+namespace {
+template <class T>
+std::string ShortestText(T value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+}  // namespace
+
+std::string SqlFieldText(int64_t value) { return std::to_string(value); }
+std::string SqlFieldText(double value) { return ShortestText(value); }
+std::string SqlFieldText(float value) { return ShortestText(value); }
+
+std::string SqlFieldText(const std::optional<std::string>& value) {
+    if (!value) return "null";
+    std::string out = "\"";
+    for (const char c : *value) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
 
 std::string_view SqlTypeName(SqlType type) {
     switch (type) {

@@ -136,6 +136,20 @@ struct SqlField<std::optional<std::string>> {
     static bool Assign(std::optional<std::string>& m, const SqlValue& v) { return SqlAssignText(v, m); }
 };
 
+// A stored value as canonical text: numbers exactly (floats as the shortest text that reads back
+// the same value), texts quoted, none as "null".
+std::string SqlFieldText(int64_t value);
+std::string SqlFieldText(double value);
+std::string SqlFieldText(float value);
+std::string SqlFieldText(const std::optional<std::string>& value);
+template <class M>
+std::string SqlMemberText(const M& m) {
+    if constexpr (std::is_same_v<M, std::string>) return SqlFieldText(std::optional<std::string>(m));
+    else if constexpr (std::is_same_v<M, std::optional<std::string>> || std::is_floating_point_v<M>) return SqlFieldText(m);
+    else if constexpr (std::is_enum_v<M>) return SqlFieldText(static_cast<int64_t>(m));
+    else return SqlFieldText(static_cast<int64_t>(m));
+}
+
 // One declared column of Row: typed access to its member through plain function pointers.
 template <class Row>
 struct SqlColumn {
@@ -147,6 +161,7 @@ struct SqlColumn {
     bool (*assign)(Row& row, const SqlValue& value);
     int32_t (*id)(const Row& row);         // the member as a row id (key columns only)
     void (*setId)(Row& row, int64_t id);   // (key columns only)
+    std::string (*text)(const Row& row);   // the member as canonical text (SqlMemberText)
 
     template <auto Member>
     static SqlColumn Make(const char* name, bool primaryKey) {
@@ -156,7 +171,7 @@ struct SqlColumn {
                          [](Row& row, const SqlStatement& s, int i) { F::Read(s, i, row.*Member); },
                          [](const Row& row, SqlStatement& s, int i) { F::Bind(s, i, row.*Member); },
                          [](Row& row, const SqlValue& v) { return F::Assign(row.*Member, v); },
-                         nullptr, nullptr};
+                         nullptr, nullptr, [](const Row& row) { return SqlMemberText(row.*Member); }};
         if constexpr (std::is_same_v<M, int32_t>) {
             column.id = [](const Row& row) { return row.*Member; };
             column.setId = [](Row& row, int64_t id) { row.*Member = static_cast<int32_t>(id); };

@@ -28,6 +28,8 @@ public:
     const std::string& tableName() const { return m_tableName; }
     int32_t openFlag() const { return m_flag; }
     virtual void Dispose() {}
+    // The cached rows in table order, one line each: "<column>=<value>" in declared column order.
+    virtual std::vector<std::string> RowTexts() const = 0;
 
     // From now on every write is refused, as a service without DbName refuses it (clearing the
     // player data: nothing may be written back before the process ends).
@@ -89,6 +91,19 @@ public:
         m_tableName = Table::Layout().TableName();
         Table::SelectAll(Connection(), m_tableList);
         if (createFailure) std::rethrow_exception(createFailure);
+    }
+
+    std::vector<std::string> RowTexts() const override {
+        std::vector<std::string> lines;
+        for (const Row& row : m_tableList) {
+            std::string line;
+            for (const SqlColumn<T>& column : Table::Layout().Columns()) {
+                if (!line.empty()) line += ' ';
+                line += std::string(column.name) + "=" + column.text(*row);
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
     }
 
     // The live list: changing it changes the cache (and writes nothing).

@@ -39,6 +39,8 @@ public:
     FreezeKey(const std::string& text) : key_(text) {}
     explicit FreezeKey(engine::ObjectId object) : key_(object) {}
     friend bool operator==(const FreezeKey&, const FreezeKey&) = default;
+    // The key's text; "object" for a key held by an object (its id differs from run to run).
+    std::string Text() const { return key_.index() == 0 ? std::get<std::string>(key_) : std::string("object"); }
 
 private:
     std::variant<std::string, engine::ObjectId> key_;

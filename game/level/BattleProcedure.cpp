@@ -1,5 +1,6 @@
 #include "game/level/BattleProcedure.h"
 
+#include "engine/core/FrameProfile.h"
 #include "framework/audio/AudioPlay.h"
 #include "framework/core/ExtendUtil.h"
 #include "framework/core/GameDebug.h"
@@ -154,7 +155,14 @@ void BattleProcedure::Save() {
 
 void BattleProcedure::OnUpdate() {
     if (!isResult && !isPause) gameTime += Module::TimeHelper::deltaTime();
-    for (size_t i = 0; i < battleCtrl.size(); ++i) battleCtrl[i]->OnUpdate();
+    if (!engine::FrameProfile::enabled()) {
+        for (size_t i = 0; i < battleCtrl.size(); ++i) battleCtrl[i]->OnUpdate();
+        return;
+    }
+    for (size_t i = 0; i < battleCtrl.size(); ++i) {
+        engine::FrameProfile::Scope part(ProfileName(i));
+        battleCtrl[i]->OnUpdate();
+    }
 }
 
 SaveStation BattleProcedure::GetSaveStation(int32_t, int32_t, int32_t) const { return SaveStation::None; }

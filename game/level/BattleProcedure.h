@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/Delegate.h"
@@ -121,6 +122,8 @@ protected:
     void RunMethod(Phase&& phase) {
         for (size_t i = 0; i < battleCtrl.size(); ++i) phase(*battleCtrl[i]);
     }
+    // The frame profile's name of the system at `index` (a name that lives as long as the kind).
+    virtual std::string_view ProfileName(size_t) const { return "battle: system"; }
     // Adds a handler run once when the current chain completes.
     void OnChainComplete(std::function<void()> handler) { m_onComplete.push_back(std::move(handler)); }
     // Begins the chain unless a step is running (then the new steps wait behind it).

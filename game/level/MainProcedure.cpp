@@ -1,6 +1,8 @@
 #include "game/level/MainProcedure.h"
 
+#include <array>
 #include <set>
+#include <string>
 
 #include "game/level/BagPackCtrl.h"
 #include "game/level/DropCtrl.h"
@@ -65,6 +67,15 @@ MainProcedure::MainProcedure(Mission* runMission, std::function<void()> onFight,
         if (!made) made = entry.make ? entry.make() : std::make_unique<BattleSystem>();
         AppendCtrl(std::unique_ptr<IBattleEvent>(std::move(made)));
     }
+}
+
+std::string_view MainProcedure::ProfileName(size_t index) const {
+    static const std::array<std::string, SystemCount> names = [] {
+        std::array<std::string, SystemCount> made;
+        for (size_t i = 0; i < SystemCount; ++i) made[i] = "battle: " + std::string(Systems()[i].name);
+        return made;
+    }();
+    return index < SystemCount ? std::string_view(names[index]) : std::string_view("battle: other");
 }
 
 BattleSystem* MainProcedure::system(size_t slot) const {

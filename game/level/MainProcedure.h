@@ -44,6 +44,7 @@ public:
     BattleSystem* system(size_t slot) const;
 
     GameMode mode() const override { return GameMode::Main; }
+    std::string_view ProfileName(size_t index) const override;
     void SortResultAction(Mission* mission, bool result) override;
     SaveStation GetSaveStation(int32_t unloadId, int32_t loadId, int32_t initID) const override;
     void SortAction() override;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <optional>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "framework/actor/PredicateCallback.h"
 #include "framework/audio/Setting.h"
@@ -79,7 +80,10 @@ void SystemUpdate::Update() {
         if (ahead == 0) break;
         i += static_cast<size_t>(std::countr_zero(ahead));
         g_ticking = i;
-        engine::Guarded(kWhere[i], slots[i]);
+        {
+            engine::FrameProfile::Scope part(kWhere[i]);
+            engine::Guarded(kWhere[i], slots[i]);
+        }
         g_ticking = SlotCount;
         if (g_refill) {
             slots[i] = std::move(*g_refill);

@@ -12,6 +12,8 @@
 #include "framework/assets/SpriteLoader.h"
 #include "framework/audio/Setting.h"
 #include "framework/data/DataMgr.h"
+#include "framework/data/LocalSaveFile.h"
+#include "framework/data/SqlData.h"
 #include "framework/data/GameInfo.h"
 #include "framework/data/LocalSave.h"
 #include "framework/data/PlayerInfo.h"
@@ -279,6 +281,10 @@ void GamePlay::OnDestroy() {
     GameEntry::OnDestroy();
     Module::AntiaddictionGate::Reset();
     Module::DataMgr::Instance().Dispose();
+    // The table services and the save files the start-up registered belong to this game's data
+    // folder and closed connections: a later start-up registers its own.
+    Module::SqlData::Reset();
+    Module::LocalSaveFile::Reset();
 }
 
 }  // namespace Game

@@ -44,6 +44,20 @@ TEST(RunnerOptions, TakesAMissionToEnterFreshOrFromTheSave) {
     EXPECT_TRUE(saved->enterFromSave);
 }
 
+TEST(RunnerOptions, TakesASeedAHashIntervalAndAStateFile) {
+    std::string error;
+    const auto o = Parse({"--seed", "4294967295", "--hash-every", "30", "--dump-state", "state.txt"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 4294967295u);
+    EXPECT_EQ(o->hashEvery, 30);
+    EXPECT_EQ(o->dumpStateFile, "state.txt");
+    const auto none = Parse({}, &error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->seed);
+    EXPECT_FALSE(none->hashEvery);
+    EXPECT_EQ(none->dumpStateFile, "");
+}
+
 TEST(RunnerOptions, TakesAChannelName) {
     std::string error;
     const auto o = Parse({"--channel", "googlePlay"}, &error);
@@ -89,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NegativeSeconds", {"--seconds", "-1"}, "--seconds"},
                       Refusal{"SecondsPastTheCounter", {"--seconds", "1e300"}, "more frames than the runner can count"},
                       Refusal{"SecondsJustPastTheCounter", {"--seconds", "3.1e17"}, "more frames than the runner can count"},
-                      Refusal{"Both", {"--frames", "3", "--seconds", "1"}, "not both"}),
+                      Refusal{"Both", {"--frames", "3", "--seconds", "1"}, "not both"},
+                      Refusal{"SeedNegative", {"--seed", "-1"}, "--seed needs a whole number"},
+                      Refusal{"SeedPastWord", {"--seed", "4294967296"}, "--seed needs a whole number"},
+                      Refusal{"SeedNoNumber", {"--seed", "seven"}, "--seed needs a whole number"},
+                      Refusal{"HashEveryZero", {"--hash-every", "0"}, "--hash-every needs a whole number above 0"},
+                      Refusal{"HashEveryFraction", {"--hash-every", "1.5"}, "--hash-every needs a whole number above 0"},
+                      Refusal{"EmptyDump", {"--dump-state", ""}, "--dump-state needs a path"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(RunnerOptions, ScriptOrNativeNamingAFolderIsRefused) {
@@ -100,6 +120,8 @@ TEST(RunnerOptions, ScriptOrNativeNamingAFolderIsRefused) {
     EXPECT_NE(error.find("--script names a folder"), std::string::npos) << error;
     EXPECT_FALSE(Parse({"--native", dir}, &error));
     EXPECT_NE(error.find("--native names a folder"), std::string::npos) << error;
+    EXPECT_FALSE(Parse({"--dump-state", dir}, &error));
+    EXPECT_NE(error.find("--dump-state names a folder"), std::string::npos) << error;
     // A file that does not exist yet is the script loader's to report.
     EXPECT_TRUE(Parse({"--script", dir + "/missing"}, &error)) << error;
 }

@@ -64,6 +64,35 @@ TEST(KeyScript, DeveloperCommandsGoToTheCommandHandlerInTimeOrder) {
     EXPECT_EQ(script->events()[0].action, KeyScript::Action::Command);
 }
 
+TEST(KeyScript, WindowExpectationsFailWithTheFirstWindowNotOnTop) {
+    std::string error;
+    EXPECT_FALSE(KeyScript::Parse("1 expect window\n", &error)) << "an expectation needs its window";
+    EXPECT_FALSE(KeyScript::Parse("1 expect MainUI\n", &error));
+    auto script = KeyScript::Parse("1 expect window MainUI\n2 expect window GameUI\n3 expect window SuccessUI\n", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events()[0].action, KeyScript::Action::ExpectWindow);
+    std::string onTop = "MainUI";
+    std::vector<std::string> asked;
+    script->SetWindowCheck([&](const std::string& window) {
+        asked.push_back(window);
+        return window == onTop ? std::string() : "the top window is " + onTop;
+    });
+    script->Poll(1);
+    EXPECT_EQ(script->failure(), "");
+    script->Poll(3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"MainUI", "GameUI", "SuccessUI"}));
+    EXPECT_NE(script->failure().find("expected window GameUI"), std::string::npos) << script->failure();
+    EXPECT_NE(script->failure().find("the top window is MainUI"), std::string::npos) << script->failure();
+}
+
+TEST(KeyScript, WindowExpectationsFailWithoutAWindowCheck) {
+    std::string error;
+    auto script = KeyScript::Parse("0 expect window MainUI\n", &error);
+    ASSERT_TRUE(script) << error;
+    script->Poll(0);
+    EXPECT_NE(script->failure().find("no window check"), std::string::npos) << script->failure();
+}
+
 TEST(KeyScript, LoadRefusesAFolder) {
     tomb::testing::TempFolder folder("keyscript");
     std::string error;

@@ -67,6 +67,20 @@ TEST(Scene, FindByPathAcrossScenesIncludingKeepAlive) {
     EXPECT_EQ(pool->transform()->GetPath(), "GamePlay/PoolRoot");
 }
 
+TEST(Scene, FindByPathLooksPastSiblingsOfTheSameName) {
+    World world;
+    SceneObject* hud = world.CreateObject("Hud");
+    world.CreateObject("Node", hud->transform())->SetActive(false);
+    SceneObject* shown = world.CreateObject("Node", hud->transform());
+    world.CreateObject("Row", hud->transform());
+    SceneObject* row = world.CreateObject("Row", hud->transform());
+    SceneObject* leaf = world.CreateObject("Leaf", row->transform());
+    EXPECT_EQ(world.Find("Hud/Node"), shown);  // an inactive first sibling hides nothing
+    EXPECT_EQ(world.Find("Hud/Row/Leaf"), leaf);  // the first Row has no Leaf
+    shown->SetActive(false);
+    EXPECT_EQ(world.Find("Hud/Node"), nullptr);
+}
+
 TEST(Scene, SingleLoadDestroysOtherScenesButKeepsKeepAlive) {
     Journal j;
     World world;
