@@ -23,11 +23,11 @@ namespace {
 
 // Every window name the game opens through the window manager.
 const std::vector<std::string> kWindows = {
-    "AdsFail",     "AgeTipPopup", "ArtUI",      "BagInteractiveUI", "BagUI",          "BattleSettingUI", "BulletUI",
-    "CDKeyPopUI",  "CollectionUI", "DailyTask", "FailUI",           "GameUI",         "GiftUI",          "MainUI",
-    "MapUI",       "ModUI",       "NewDifficulty", "OpenAppUI",     "PayFailUI",      "RankInputUI",     "RankUI",
-    "RelicInfo",   "RewardUI",    "SaveAndGiftUI", "SettingUI",     "StoreUI",        "StoreUIChinese",  "SuccessUI",
-    "SupplyBox",   "WeaponUpgradeUI",
+    "AdsFail", "AgeTipPopup", "ArtUI", "BagInteractiveUI", "BagUI", "BattleSettingUI", "BulletUI",
+    "CDKeyPopUI", "CollectionUI", "DIYGameUI", "DailyTask", "FailUI", "GameUI", "GiftUI",
+    "JessicaStore", "LimitRewardUI", "MainUI", "MapUI", "ModUI", "NewDifficulty", "OpenAppUI",
+    "PayFailUI", "RankInputUI", "RankUI", "RelicInfo", "RewardUI", "SaveAndGiftUI", "SettingUI",
+    "StoreUI", "StoreUIChinese", "SuccessUI", "SupplyBox", "WeaponUpgradeUI",
 };
 
 // The content's files of one kind, as bundle addresses, sorted.
