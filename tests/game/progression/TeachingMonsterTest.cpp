@@ -72,8 +72,8 @@ TEST_F(TeachingMonsterTest, AHitBelowItsHealthKillsItAndASecondHitChangesNothing
     EXPECT_TRUE(Dying());
     Seconds(15);
     Part(1)->OnHurt(nullptr, Hit(1000));  // would restart the wait if it counted
-    Seconds(15.5f);
-    ASSERT_TRUE(dummy) << "still waiting at 30.8 s";
+    Seconds(14.5f);
+    ASSERT_TRUE(dummy) << "still waiting at 29.8 s";
     EXPECT_FLOAT_EQ(Alpha(), 0);
     Seconds(0.6f);
     ASSERT_TRUE(dummy);
