@@ -1,0 +1,180 @@
+// The five combat lessons walked through on the real HUD of the first level, driven by taps at
+// the widgets' centres: the hint shown and hidden, the pause key and the back key, the start and
+// completion events, the completion row, the "CompleteTeach" report and what completion opens.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "CombatTeachingWorld.h"
+#include "framework/events/EventCenter.h"
+#include "game/level/EventKey.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterCtrl.h"
+#include "game/player/AssExcuteBtnNode.h"
+#include "game/player/WeaponManager.h"
+#include "game/player/Player.h"
+#include "game/progression/AssTeaching.h"
+#include "game/progression/MeleeAttackTeaching.h"
+#include "game/progression/WeakTeaching.h"
+#include "game/progression/WeaponChangeTeaching.h"
+#include "game/progression/WeaponFireTeaching.h"
+#include "game/screens/GameUI.h"
+#include "game/screens/GameUIPlayerState.h"
+#include "game/screens/TopBtnsGroup.h"
+#include "framework/ui/CameraCtrl.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Game::Testing {
+namespace {
+
+using Name = TeachingName;
+
+class CombatTeachingWalkTest : public CombatTeachingWorld {
+protected:
+    // Boots with the kind registered, enters the first level and watches the reports.
+    void InLevel(void (*registerKind)()) {
+        Start({registerKind});
+        ASSERT_TRUE(RunFirstLevel());
+        WatchCompleteTeach();
+        heard.clear();
+    }
+    // The lesson's common end: its events in order, its row, its report, the locks gone.
+    void ExpectCompleted(Name name) {
+        const std::string member = ToString(name);
+        EXPECT_EQ(heard, (std::vector<std::string>{"start " + member, "complete " + member}));
+        EXPECT_TRUE(TeachingManager::CompleteTeaching(name));
+        EXPECT_EQ(SavedRows(), std::vector<std::string>{member + "|1"});
+        EXPECT_EQ(CompleteTeachReports(), std::vector<std::string>{"21:" + member});
+        EXPECT_FALSE(Held(member));
+        EXPECT_TRUE(BackKey());
+        EXPECT_FALSE(Mask()->gameObject()->activeSelf());
+        EXPECT_FALSE(PanelShown(name));
+    }
+};
+
+TEST_F(CombatTeachingWalkTest, FireAimsThenFiresWithoutPausingAndOpensTheStoreAndTaskButtons) {
+    InLevel(&WeaponFireTeaching::Register);
+    WeaponManager::AddWeapon(23003);
+    Frames(3);
+    EXPECT_FALSE(TeachingManager::TeachingIsStart(Name::WeaponFire)) << "another weapon starts nothing";
+    WeaponManager::AddWeapon(WeaponFireTeaching::PistolId);
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::WeaponFire, 0); }));
+    GameUI* hud = Hud();
+    EXPECT_EQ(heard, std::vector<std::string>{"start WeaponFire"});
+    EXPECT_FALSE(AnyPause()) << "the fire lesson never pauses";
+    EXPECT_FALSE(BackKey());
+    EXPECT_TRUE(Mask()->gameObject()->activeSelf());
+    EXPECT_TRUE(Lifted(hud->aimBtn.Get()));
+    EXPECT_TRUE(Shown(hud->topBtnsGroup->storeBtn));
+    EXPECT_TRUE(Shown(hud->topBtnsGroup->taskBtn));
+
+    TapAtScreen({960, 540});  // outside the aim button: nothing
+    EXPECT_TRUE(HintShown(Name::WeaponFire, 0));
+    TapOn(hud->aimBtn.Get());
+    EXPECT_TRUE(Player::player()->isAim) << "the aim button's own function ran";
+    EXPECT_FALSE(Lifted(hud->aimBtn.Get()));
+    EXPECT_FALSE(HintShown(Name::WeaponFire, 0));
+    EXPECT_TRUE(HintShown(Name::WeaponFire, 1));
+    EXPECT_TRUE(Mask()->gameObject()->activeSelf()) << "the mask stays open for the second step";
+    EXPECT_TRUE(Lifted(hud->attackBtn.Get()));
+
+    TapOn(hud->attackBtn.Get());
+    EXPECT_FALSE(Lifted(hud->attackBtn.Get()));
+    EXPECT_FALSE(HintShown(Name::WeaponFire, 1));
+    ExpectCompleted(Name::WeaponFire);
+    EXPECT_TRUE(Shown(hud->topBtnsGroup->storeBtn));
+    EXPECT_TRUE(Shown(hud->topBtnsGroup->taskBtn));
+}
+
+TEST_F(CombatTeachingWalkTest, WeaponSwitchLiftsTheWeaponButtonAndItsTapOpensTheSelector) {
+    InLevel(&WeaponChangeTeaching::Register);
+    for (int32_t id : {23002, 23003, 23005}) WeaponManager::AddWeapon(id);
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::WeaponChange, 0); }));
+    GameUI* hud = Hud();
+    EXPECT_TRUE(Held("WeaponChange"));
+    EXPECT_FALSE(BackKey());
+    EXPECT_TRUE(Lifted(hud->weaponBtn.Get()));
+    TapOn(hud->weaponBtn.Get());
+    EXPECT_FALSE(Lifted(hud->weaponBtn.Get()));
+    ExpectCompleted(Name::WeaponChange);
+    EXPECT_TRUE(Held(GameUI::WindowName)) << "the selector opened and holds the level";
+}
+
+TEST_F(CombatTeachingWalkTest, StrengthLiftsTheBarWhenThePlayerIsWeakAndATapAnywhereEndsIt) {
+    InLevel(&WeakTeaching::Register);
+    Player* hero = Player::player();
+    hero->ChangeStrength(-hero->strength - 1);
+    ASSERT_TRUE(hero->ContainStation(PlayerStation::Weak));
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::StrengthTeaching, 0); }));
+    GameUI* hud = Hud();
+    engine::Transform* bar = hud->playerStateUI->strengthSlider->transform()->parent();
+    EXPECT_TRUE(Held("StrengthTeaching"));
+    EXPECT_FALSE(BackKey());
+    EXPECT_TRUE(Lifted(bar));
+    TapAtScreen({20, 20});  // far from the bar
+    EXPECT_FALSE(Lifted(bar));
+    ExpectCompleted(Name::StrengthTeaching);
+}
+
+TEST_F(CombatTeachingWalkTest, MeleeWithoutASpawnerZeroSkipsTheTurnArmsAndStabsOnce) {
+    InLevel(&MeleeAttackTeaching::Register);
+    GameUI* hud = Hud();
+    const engine::Quaternion heading = Player::player()->gameObject()->transform()->rotation();
+    Module::EventCenter::Dispatch(EventKey::TeachEvent, std::string("5001"));
+    Frames(2);
+    EXPECT_FALSE(TeachingManager::TeachingIsStart(Name::MeleeAttack));
+    Module::EventCenter::Dispatch(EventKey::TeachEvent, std::string(MeleeAttackTeaching::StartArg));
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::MeleeAttack, 0); }));
+    EXPECT_TRUE(Held("MeleeAttack"));
+    EXPECT_FALSE(BackKey());
+    EXPECT_TRUE(Shown(hud->meleeBtn)) << "the melee button shows from the lesson's start";
+    EXPECT_TRUE(Lifted(hud->meleeBtn.Get()));
+    EXPECT_LT(engine::Quaternion::Angle(Player::player()->gameObject()->transform()->rotation(), heading), 0.01f) << "no turn";
+    {
+        auto at = engine::UIDriver::ScreenPosition(PathOf(hud->meleeBtn->transform()));
+        engine::SceneObject* hit = at ? engine::UIDriver::HitAt(*at) : nullptr;
+        std::cerr << "DEBUG hit " << (hit ? PathOf(hit->transform()) : std::string("none")) << " at " << (at ? at->x : -1) << "," << (at ? at->y : -1) << "\n";
+        auto* rt = engine::RectTransform::Of(hud->meleeBtn->gameObject());
+        std::cerr << "DEBUG inrect " << Mask()->InRect(*at) << " rt " << (rt != nullptr) << "\n";
+        auto* rig = Module::CameraCtrl::Instance();
+        std::cerr << "DEBUG cam " << (rig && rig->uiCamera()) << " null-cam " << engine::RectTransformUtility::RectangleContainsScreenPoint(rt, *at, nullptr)
+                  << " ui-cam " << (rig ? engine::RectTransformUtility::RectangleContainsScreenPoint(rt, *at, rig->uiCamera()) : false) << "\n";
+        engine::Vector3 c[4]; rt->GetWorldCorners(c);
+        std::cerr << "DEBUG corners " << c[0].x << "," << c[0].y << " " << c[2].x << "," << c[2].y << "\n";
+        auto* crt = engine::RectTransform::Of(hud->crouchBtn->gameObject());
+        auto cat = engine::UIDriver::ScreenPosition(PathOf(hud->crouchBtn->transform()));
+        if (cat) std::cerr << "DEBUG crouch " << engine::RectTransformUtility::RectangleContainsScreenPoint(crt, *cat, rig->uiCamera()) << "\n";
+    }
+    TapOn(hud->meleeBtn.Get());
+    ExpectCompleted(Name::MeleeAttack);
+    EXPECT_TRUE(Shown(hud->meleeBtn));
+}
+
+TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKillsOnTheTap) {
+    InLevel(&AssTeaching::Register);
+    MonsterCtrl* monsters = MonsterCtrl::Current();
+    ASSERT_NE(monsters, nullptr);
+    ASSERT_FALSE(monsters->exitMonster.empty());
+    Monster* prey = monsters->exitMonster.front().Get();
+    engine::Transform* body = Player::player()->gameObject()->transform();
+    const engine::Vector3 behind = prey->transform()->position() - prey->transform()->forward() * 1.5f;
+    body->SetPosition(behind + engine::Vector3{0.5f, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::AssTeaching, 0); }));
+    auto* lesson = dynamic_cast<AssTeaching*>(TeachingManager::Get(Name::AssTeaching));
+    AssExcuteBtn* button = lesson->assBtn.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(lesson->teachState, Teaching::TeachState::Teaching);
+    EXPECT_EQ(lesson->teachingIndex, 1);
+    EXPECT_TRUE(Held("AssTeaching"));
+    EXPECT_FALSE(BackKey());
+    EXPECT_TRUE(Lifted(button));
+    const engine::Vector3 to = prey->transform()->position() - body->position();
+    EXPECT_NEAR(engine::Vector3::Angle(body->forward(), {to.x, 0, to.z}), 0.0f, 1.0f) << "faces the monster";
+    TapOn(button->btnBase.Get());
+    ExpectCompleted(Name::AssTeaching);
+    EXPECT_EQ(lesson->assBtn.Get(), nullptr);
+    EXPECT_TRUE(RunUntil([prey] { return !prey->isAlive(); })) << "the stealth kill ran";
+}
+
+}  // namespace
+}  // namespace Game::Testing
