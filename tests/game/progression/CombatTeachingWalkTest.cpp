@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "CombatTeachingWorld.h"
+#include "framework/assets/AssetLoad.h"
 #include "framework/events/EventCenter.h"
 #include "game/level/EventKey.h"
 #include "game/monsters/Monster.h"
@@ -155,10 +156,27 @@ TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKil
     MonsterCtrl* monsters = MonsterCtrl::Current();
     ASSERT_NE(monsters, nullptr);
     ASSERT_FALSE(monsters->exitMonster.empty());
-    Monster* prey = monsters->exitMonster.front().Get();
+    Monster* prey = nullptr;
+    for (const auto& ref : monsters->exitMonster)
+        if (ref && ref->isAlive() && !AssExcuteBtn::IsCat(ref.Get())) prey = ref.Get();
+    ASSERT_NE(prey, nullptr);
+    // The HUD's prompt for that monster, as its node shows it when the player comes within reach.
+    AssExcuteBtn* shown = nullptr;
+    Module::AssetLoad::LoadGameObject<AssExcuteBtn>(AssExcuteBtnNode::AssetPath, Hud()->transform(), [&shown](AssExcuteBtn* b) { shown = b; });
+    ASSERT_TRUE(RunUntil([&shown] { return shown != nullptr; }));
+    shown->Take(prey);
+    shown->point->SetActive(false);
+    shown->btnBase->gameObject()->SetActive(true);
+    engine::RectTransform::Of(shown->gameObject())->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {160, 160});
     engine::Transform* body = Player::player()->gameObject()->transform();
-    const engine::Vector3 behind = prey->transform()->position() - prey->transform()->forward() * 1.5f;
-    body->SetPosition(behind + engine::Vector3{0.5f, 0, 0});
+    const engine::Quaternion heading = body->rotation();
+    Module::EventCenter::Dispatch(EventKey::AddAssExMonster, prey, false, shown);
+    Frames(2);
+    EXPECT_FALSE(TeachingManager::TeachingIsStart(Name::AssTeaching)) << "an execution button starts nothing";
+    Module::EventCenter::Dispatch(EventKey::AddAssExMonster, prey, true, shown);
+    EXPECT_EQ(Mask()->gameObject()->activeSelf(), true) << "the mask opens at once";
+    Frames(1);
+    EXPECT_FALSE(HintShown(Name::AssTeaching, 0)) << "the button waits out the turn";
     ASSERT_TRUE(RunUntil([this] { return HintShown(Name::AssTeaching, 0); }));
     auto* lesson = dynamic_cast<AssTeaching*>(TeachingManager::Get(Name::AssTeaching));
     AssExcuteBtn* button = lesson->assBtn.Get();
@@ -170,7 +188,10 @@ TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKil
     EXPECT_TRUE(Lifted(button));
     const engine::Vector3 to = prey->transform()->position() - body->position();
     EXPECT_NEAR(engine::Vector3::Angle(body->forward(), {to.x, 0, to.z}), 0.0f, 1.0f) << "faces the monster";
+    EXPECT_NEAR(body->forward().y, 0.0f, 1e-4f) << "about the vertical axis only";
+    (void)heading;
     TapOn(button->btnBase.Get());
+    EXPECT_FALSE(Lifted(button));
     ExpectCompleted(Name::AssTeaching);
     EXPECT_EQ(lesson->assBtn.Get(), nullptr);
     EXPECT_TRUE(RunUntil([prey] { return !prey->isAlive(); })) << "the stealth kill ran";
