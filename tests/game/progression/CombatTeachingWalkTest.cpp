@@ -3,12 +3,13 @@
 // completion events, the completion row, the "CompleteTeach" report and what completion opens.
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 #include "CombatTeachingWorld.h"
 #include "framework/assets/AssetLoad.h"
 #include "framework/events/EventCenter.h"
 #include "game/level/EventKey.h"
+#include "game/level/OpenBagMatch.h"
+#include "game/level/PropsCreator.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/AssExcuteBtnNode.h"
@@ -22,8 +23,6 @@
 #include "game/screens/GameUI.h"
 #include "game/screens/GameUIPlayerState.h"
 #include "game/screens/TopBtnsGroup.h"
-#include "framework/ui/CameraCtrl.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace Game::Testing {
 namespace {
@@ -47,7 +46,7 @@ protected:
         EXPECT_EQ(SavedRows(), std::vector<std::string>{member + "|1"});
         EXPECT_EQ(CompleteTeachReports(), std::vector<std::string>{"21:" + member});
         EXPECT_FALSE(Held(member));
-        EXPECT_TRUE(BackKey());
+        EXPECT_TRUE(TeachingManager::backKeyHolders().empty()) << "the lesson let the back key go";
         EXPECT_FALSE(Mask()->gameObject()->activeSelf());
         EXPECT_FALSE(PanelShown(name));
     }
@@ -71,8 +70,9 @@ TEST_F(CombatTeachingWalkTest, FireAimsThenFiresWithoutPausingAndOpensTheStoreAn
 
     TapAtScreen({960, 540});  // outside the aim button: nothing
     EXPECT_TRUE(HintShown(Name::WeaponFire, 0));
+    ASSERT_TRUE(RunUntil([] { return !Player::player()->NotChangeAim(); })) << "the pistol is out";
     TapOn(hud->aimBtn.Get());
-    EXPECT_TRUE(Player::player()->isAim) << "the aim button's own function ran";
+    EXPECT_TRUE(RunUntil([] { return Player::player()->isAim; }, 30)) << "the aim button's own function ran";
     EXPECT_FALSE(Lifted(hud->aimBtn.Get()));
     EXPECT_FALSE(HintShown(Name::WeaponFire, 0));
     EXPECT_TRUE(HintShown(Name::WeaponFire, 1));
@@ -83,6 +83,7 @@ TEST_F(CombatTeachingWalkTest, FireAimsThenFiresWithoutPausingAndOpensTheStoreAn
     EXPECT_FALSE(Lifted(hud->attackBtn.Get()));
     EXPECT_FALSE(HintShown(Name::WeaponFire, 1));
     ExpectCompleted(Name::WeaponFire);
+    EXPECT_TRUE(BackKey());
     EXPECT_TRUE(Shown(hud->topBtnsGroup->storeBtn));
     EXPECT_TRUE(Shown(hud->topBtnsGroup->taskBtn));
 }
@@ -98,6 +99,7 @@ TEST_F(CombatTeachingWalkTest, WeaponSwitchLiftsTheWeaponButtonAndItsTapOpensThe
     TapOn(hud->weaponBtn.Get());
     EXPECT_FALSE(Lifted(hud->weaponBtn.Get()));
     ExpectCompleted(Name::WeaponChange);
+    EXPECT_TRUE(BackKey());
     EXPECT_TRUE(Held(GameUI::WindowName)) << "the selector opened and holds the level";
 }
 
@@ -115,6 +117,7 @@ TEST_F(CombatTeachingWalkTest, StrengthLiftsTheBarWhenThePlayerIsWeakAndATapAnyw
     TapAtScreen({20, 20});  // far from the bar
     EXPECT_FALSE(Lifted(bar));
     ExpectCompleted(Name::StrengthTeaching);
+    EXPECT_TRUE(BackKey());
 }
 
 TEST_F(CombatTeachingWalkTest, MeleeWithoutASpawnerZeroSkipsTheTurnArmsAndStabsOnce) {
@@ -131,24 +134,34 @@ TEST_F(CombatTeachingWalkTest, MeleeWithoutASpawnerZeroSkipsTheTurnArmsAndStabsO
     EXPECT_TRUE(Shown(hud->meleeBtn)) << "the melee button shows from the lesson's start";
     EXPECT_TRUE(Lifted(hud->meleeBtn.Get()));
     EXPECT_LT(engine::Quaternion::Angle(Player::player()->gameObject()->transform()->rotation(), heading), 0.01f) << "no turn";
-    {
-        auto at = engine::UIDriver::ScreenPosition(PathOf(hud->meleeBtn->transform()));
-        engine::SceneObject* hit = at ? engine::UIDriver::HitAt(*at) : nullptr;
-        std::cerr << "DEBUG hit " << (hit ? PathOf(hit->transform()) : std::string("none")) << " at " << (at ? at->x : -1) << "," << (at ? at->y : -1) << "\n";
-        auto* rt = engine::RectTransform::Of(hud->meleeBtn->gameObject());
-        std::cerr << "DEBUG inrect " << Mask()->InRect(*at) << " rt " << (rt != nullptr) << "\n";
-        auto* rig = Module::CameraCtrl::Instance();
-        std::cerr << "DEBUG cam " << (rig && rig->uiCamera()) << " null-cam " << engine::RectTransformUtility::RectangleContainsScreenPoint(rt, *at, nullptr)
-                  << " ui-cam " << (rig ? engine::RectTransformUtility::RectangleContainsScreenPoint(rt, *at, rig->uiCamera()) : false) << "\n";
-        engine::Vector3 c[4]; rt->GetWorldCorners(c);
-        std::cerr << "DEBUG corners " << c[0].x << "," << c[0].y << " " << c[2].x << "," << c[2].y << "\n";
-        auto* crt = engine::RectTransform::Of(hud->crouchBtn->gameObject());
-        auto cat = engine::UIDriver::ScreenPosition(PathOf(hud->crouchBtn->transform()));
-        if (cat) std::cerr << "DEBUG crouch " << engine::RectTransformUtility::RectangleContainsScreenPoint(crt, *cat, rig->uiCamera()) << "\n";
-    }
     TapOn(hud->meleeBtn.Get());
     ExpectCompleted(Name::MeleeAttack);
+    EXPECT_TRUE(BackKey());
     EXPECT_TRUE(Shown(hud->meleeBtn));
+}
+
+TEST_F(CombatTeachingWalkTest, MeleeTurnsThePlayerLevelTowardsThePropOfSpawnerZeroWhileTheLevelIsPaused) {
+    InLevel(&MeleeAttackTeaching::Register);
+    Player* hero = Player::player();
+    engine::Transform* body = hero->gameObject()->transform();
+    const engine::Vector3 at = body->position();
+    engine::SceneObject* spawner = world->CreateObject("Spawner0");
+    auto* creator = spawner->AddComponent<PropsCreator>();
+    creator->id = MeleeAttackTeaching::FacedSpawnerId;
+    engine::SceneObject* target = world->CreateObject("Faced");
+    target->transform()->SetPosition(at + engine::Vector3{6, 4, 0});
+    creator->props = engine::Ref<PropsBase>(target->AddComponent<OnlyInteractive>());
+    hero->cameraRoot->SetLocalEulerAngles({20, 0, 0});
+    ASSERT_GT(engine::Vector3::Angle(body->forward(), {1, 0, 0}), 10.0f);
+    Module::EventCenter::Dispatch(EventKey::TeachEvent, std::string(MeleeAttackTeaching::StartArg));
+    ASSERT_TRUE(RunUntil([this] { return HintShown(Name::MeleeAttack, 0); }));
+    ASSERT_TRUE(Held("MeleeAttack"));
+    Frames(12);  // 0.4 s of real time, the level paused throughout
+    EXPECT_TRUE(Held("MeleeAttack"));
+    EXPECT_NEAR(engine::Vector3::Angle(body->forward(), {1, 0, 0}), 0.0f, 1.0f) << "faces the prop, level";
+    EXPECT_NEAR(engine::Quaternion::Angle(hero->cameraRoot->localRotation(), engine::Quaternion::identity()), 0.0f, 0.5f);
+    TapOn(Hud()->meleeBtn.Get());
+    ExpectCompleted(Name::MeleeAttack);
 }
 
 TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKillsOnTheTap) {
