@@ -154,9 +154,10 @@ bool BattleController::ExitBattle(OutGameStation station) {
     m_leaving = true;
     m_openStart.Reset();
     m_closeStart.Reset();
+    // Before the clock is reset and the windows go: a running lesson lets go of both.
+    TeachingManager::OnLevelExit();
     Module::Loading::Open(LoadingStyle, ExitKey);
     Module::TimeHelper::ChangeBattleScene();
-    TeachingManager::OnLevelExit();
     Module::UIController::Instance().ClearStack(true, true);
     if (engine::AudioListener* listener = Module::AudioPlay::defaultListener()) listener->SetEnabled(true);
     Module::Group::ChangeBattleScene();

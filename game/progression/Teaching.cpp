@@ -110,6 +110,7 @@ void Teaching::ReleaseLocks() {
 }
 
 void Teaching::TrackWindow(std::string name, bool* open) {
+    m_windowFlags.push_back(open);
     Listen(Module::FrameworkEventKey::Event_OpenUI, [name, open](const std::string& win) {
         if (win == name) *open = true;
     });
@@ -238,6 +239,7 @@ void Teaching::ShowHint(int32_t child, bool shown) {
 }
 
 void Teaching::DisarmAtLevelExit() {
+    for (bool* open : m_windowFlags) *open = false;
     if (teachState == TeachState::None || IsComplete()) return;
     Module::Async::StopAsync(m_waitOwner);
     while (!m_lifts.empty()) {

@@ -83,7 +83,8 @@ public:
     // The panel's root, or null while it is not loaded (or missing).
     engine::Transform* labelPre() const { return m_labelPre.Get(); }
 
-    // The level run ends (called by the registry): waits stopped, lifts and moved widgets back,
+    // The level run ends (called by the registry): the windows tracked by TrackWindow count as
+    // closed (the window stack is cleared without closing events); when started: waits stopped, lifts and moved widgets back,
     // hints hidden, pause and back-key lock released, and the chain rebuilt: the state goes back
     // to None, or, for a kind whose start does not recur (StaysReadyOnExit), stays Ready and
     // begins its first step again on the next frame. Nothing is saved. No-op unless started.
@@ -125,7 +126,8 @@ protected:
     void Listen(const Key& key, F&& handler) {
         m_subscriptions.push_back(Module::EventCenter::Subscribe(key, std::forward<F>(handler)));
     }
-    // `*open` follows "Event_OpenUI" / "Event_CloseUI" for the window `name`.
+    // `*open` follows "Event_OpenUI" / "Event_CloseUI" for the window `name`; a level exit
+    // clears it.
     void TrackWindow(std::string name, bool* open);
 
 private:
@@ -148,6 +150,7 @@ private:
     bool m_panelMissing = false;
     std::vector<engine::Ref<engine::Canvas>> m_lifts;
     std::vector<Module::Subscription> m_subscriptions;
+    std::vector<bool*> m_windowFlags;
     std::shared_ptr<Teaching*> m_alive;
 };
 
