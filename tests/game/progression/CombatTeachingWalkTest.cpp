@@ -182,7 +182,6 @@ TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKil
     shown->btnBase->gameObject()->SetActive(true);
     engine::RectTransform::Of(shown->gameObject())->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {160, 160});
     engine::Transform* body = Player::player()->gameObject()->transform();
-    const engine::Quaternion heading = body->rotation();
     Module::EventCenter::Dispatch(EventKey::AddAssExMonster, prey, false, shown);
     Frames(2);
     EXPECT_FALSE(TeachingManager::TeachingIsStart(Name::AssTeaching)) << "an execution button starts nothing";
@@ -202,7 +201,6 @@ TEST_F(CombatTeachingWalkTest, StealthKillTurnsToTheMonsterWaitsForTheTurnAndKil
     const engine::Vector3 to = prey->transform()->position() - body->position();
     EXPECT_NEAR(engine::Vector3::Angle(body->forward(), {to.x, 0, to.z}), 0.0f, 1.0f) << "faces the monster";
     EXPECT_NEAR(body->forward().y, 0.0f, 1e-4f) << "about the vertical axis only";
-    (void)heading;
     TapOn(button->btnBase.Get());
     EXPECT_FALSE(Lifted(button));
     ExpectCompleted(Name::AssTeaching);
