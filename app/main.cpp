@@ -13,6 +13,7 @@
 #include "Narrator.h"
 #include "RunNarrator.h"
 #include "RunnerOptions.h"
+#include "TeachingNarrator.h"
 #include "WindowOnTop.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -34,6 +35,7 @@
 #include "framework/time/Async.h"
 #include "game/GameBoot.h"
 #include "game/player/PlayerDevPanel.h"
+#include "game/progression/TeachingKinds.h"
 
 namespace {
 
@@ -192,10 +194,12 @@ int main(int argc, char** argv) {
     if (options->seed) engine::Random::InitState(*options->seed);
 
     tomb::Narrator narrator;
+    tomb::TeachingNarrator teachingNarrator;
     // The level runs, and the developer entry: the run that the main menu's level select would enter.
     tomb::RunNarrator runNarrator(options->enterMission, options->enterFromSave);
     // The launch: every stored component type, the built-in resources, and the boot scene whose
     // entry component runs the start-up.
+    Game::RegisterTeachingKinds();
     Game::GameBoot::Launch();
 
     // Without --frames or --seconds a run ends when the game quits; with a script, 10 s after its

@@ -222,6 +222,7 @@ bool TweenManager::ReadStart(Record& r) {
         if (r.kind == Kind::LocalMove && ok) r.from = Vector4(t->localPosition(), 0);
         if (r.kind == Kind::Scale && ok) r.from = Vector4(t->localScale(), 0);
         if ((r.kind == Kind::Rotate || r.kind == Kind::LookAt) && ok) r.rotationFrom = t->rotation();
+        if (r.kind == Kind::LocalRotate && ok) r.rotationFrom = t->localRotation();
         if (r.kind == Kind::LookAt && ok) {
             const Vector3 direction = r.to.xyz() - t->position();
             r.rotationTo = direction.sqrMagnitude() < Mathf::kZeroSqrLength ? r.rotationFrom : Quaternion::LookRotation(direction, r.up);
@@ -253,6 +254,8 @@ bool TweenManager::Apply(Record& r, float t) {
         if (r.kind == Kind::Scale && ok) tr->SetLocalScale(v);
         if ((r.kind == Kind::Rotate || r.kind == Kind::LookAt) && ok)
             tr->SetRotation(e == 1.0f ? r.rotationTo : Quaternion::SlerpUnclamped(r.rotationFrom, r.rotationTo, e));
+        if (r.kind == Kind::LocalRotate && ok)
+            tr->SetLocalRotation(e == 1.0f ? r.rotationTo : Quaternion::SlerpUnclamped(r.rotationFrom, r.rotationTo, e));
     }
     return StillLive(r, ok);
 }

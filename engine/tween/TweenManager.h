@@ -59,7 +59,7 @@ private:
 
     static constexpr uint32_t kNone = 0xffffffffu;
 
-    enum class Kind : uint8_t { Float, Vector, Move, LocalMove, Rotate, LookAt, Scale, Sequence };
+    enum class Kind : uint8_t { Float, Vector, Move, LocalMove, Rotate, LookAt, Scale, Sequence, LocalRotate };
     enum class State : uint8_t { Free, Live, Ended };
 
     struct Child {

@@ -133,6 +133,12 @@ Tween Tweens::Rotate(Transform* transform, Quaternion end, float duration) {
     return t;
 }
 
+Tween Tweens::LocalRotate(Transform* transform, Quaternion end, float duration) {
+    Tween t = StartTransform("LocalRotate", transform, TweenManager::Kind::LocalRotate, duration, Vector4());
+    if (TweenManager::Record* r = TweenManager::Resolve(t)) r->rotationTo = end.normalized();
+    return t;
+}
+
 Tween Tweens::LookAt(Transform* transform, Vector3 point, float duration, Vector3 up) {
     Tween t = StartTransform("LookAt", transform, TweenManager::Kind::LookAt, duration, Vector4(point, 0));
     if (TweenManager::Record* r = TweenManager::Resolve(t)) r->up = up;

@@ -43,6 +43,8 @@ public:
     static Tween LocalMove(Transform* transform, Vector3 end, float duration);
     // World rotation, the shortest way.
     static Tween Rotate(Transform* transform, Quaternion end, float duration);
+    // Local rotation (relative to the parent), the shortest way.
+    static Tween LocalRotate(Transform* transform, Quaternion end, float duration);
     // Turns (the shortest way) until forward points at `point`, as seen from where it is when the
     // tween starts.
     static Tween LookAt(Transform* transform, Vector3 point, float duration, Vector3 up = Vector3::up());

@@ -26,6 +26,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/EventKey.h"
 #include "game/level/Mission.h"
+#include "game/progression/TeachingManager.h"
 
 namespace Game {
 namespace {
@@ -153,6 +154,8 @@ bool BattleController::ExitBattle(OutGameStation station) {
     m_leaving = true;
     m_openStart.Reset();
     m_closeStart.Reset();
+    // Before the clock is reset and the windows go: a running lesson lets go of both.
+    TeachingManager::OnLevelExit();
     Module::Loading::Open(LoadingStyle, ExitKey);
     Module::TimeHelper::ChangeBattleScene();
     Module::UIController::Instance().ClearStack(true, true);

@@ -10,6 +10,7 @@
 #include "game/progression/DailyTask.h"
 #include "game/progression/RelicInfo.h"
 #include "game/progression/TeachingMaskUI.h"
+#include "game/progression/TeachingMonster.h"
 
 namespace Game {
 
@@ -44,6 +45,13 @@ void RegisterProgressionComponents() {
         .Field("cost", &RelicInfo::cost)
         .Field("ok", &RelicInfo::ok)
         .Field("canv", &RelicInfo::canv);
+    ComponentRegistry::Register<TeachingMonster>("TeachingMonster")
+        .Field("hp", &TeachingMonster::hp)
+        .Field("animator", &TeachingMonster::animator)
+        .Field("rongjieWaitSecond", &TeachingMonster::rongjieWaitSecond)
+        .Field("skinRender", &TeachingMonster::skinRender)
+        .Field("parts", &TeachingMonster::parts);
+    ComponentRegistry::Register<TeachingMonsterPart>("TeachingMonsterPart").Field("monster", &TeachingMonsterPart::monster);
 }
 
 }  // namespace Game

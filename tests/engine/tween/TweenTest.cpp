@@ -275,6 +275,20 @@ TEST_F(TweenTest, RotationTakesTheShortestWay) {
     EXPECT_NEAR(AngleTo(t, {0, 10, 0}), 0.0f, 1e-2);
 }
 
+TEST_F(TweenTest, LocalRotationTakesTheShortestWayUnderATurnedParent) {
+    Transform* parent = world.CreateObject("P")->transform();
+    parent->SetEulerAngles({0, 90, 0});
+    Transform* t = world.CreateObject("O")->transform();
+    t->SetParent(parent, false);
+    t->SetLocalEulerAngles({340, 0, 0});
+    Tweens::LocalRotate(t, Quaternion::identity(), 1).SetEase(Ease::Linear);
+    Frames(2);  // half way, through 350, not through 170
+    EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::Euler(350, 0, 0)), 0.0f, 1e-2);
+    Frames(2);
+    EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::identity()), 0.0f, 1e-2);
+    EXPECT_NEAR(AngleTo(t, {0, 90, 0}), 0.0f, 1e-2);
+}
+
 TEST_F(TweenTest, LookAtTurnsTowardsThePointFromWhereItStarts) {
     Transform* t = world.CreateObject("O")->transform();
     t->SetEulerAngles({0, -90, 0});
