@@ -27,6 +27,9 @@ public:
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     int32_t sortingOrder = 0;
+    // A nested canvas drawn in its own sorting order instead of its root's draw order. Hit tests
+    // still walk the root canvas's tree, so it changes where taps land in no way.
+    bool overrideSorting = false;
 
     // The scale factor in use (the scaler's when one is enabled on the object).
     float scaleFactor() const;

@@ -26,6 +26,7 @@
 #include "framework/ui/UIController.h"
 #include "game/level/EventKey.h"
 #include "game/level/Mission.h"
+#include "game/progression/TeachingManager.h"
 
 namespace Game {
 namespace {
@@ -155,6 +156,7 @@ bool BattleController::ExitBattle(OutGameStation station) {
     m_closeStart.Reset();
     Module::Loading::Open(LoadingStyle, ExitKey);
     Module::TimeHelper::ChangeBattleScene();
+    TeachingManager::OnLevelExit();
     Module::UIController::Instance().ClearStack(true, true);
     if (engine::AudioListener* listener = Module::AudioPlay::defaultListener()) listener->SetEnabled(true);
     Module::Group::ChangeBattleScene();

@@ -4,6 +4,7 @@
 
 #include "framework/ui/UIController.h"
 #include "game/progression/Teaching.h"
+#include "game/progression/TeachingMaskUI.h"
 
 namespace Game {
 
@@ -86,6 +87,20 @@ void TeachingManager::ReleaseBackKey(TeachingName name) {
 }
 
 const std::set<TeachingName>& TeachingManager::backKeyHolders() { return State().backKeyHolders; }
+
+void TeachingManager::OnLevelExit() {
+    for (const auto& [name, teaching] : State().dic) teaching->DisarmAtLevelExit();
+    TeachingMaskUI* mask = TeachingMaskUI::Instance();
+    if (!mask) return;
+    mask->ClearAction();
+    mask->CloseMask();
+    mask->SetAlpha(TeachingMaskUI::DarkAlpha);
+    mask->ReturnToPlace();
+}
+
+void TeachingManager::OnMaskCreated() {
+    for (const auto& [name, teaching] : State().dic) teaching->LoadPanel();
+}
 
 void TeachingManager::Reset() {
     auto& state = State();

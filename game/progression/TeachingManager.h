@@ -57,6 +57,12 @@ public:
     static void ReleaseBackKey(TeachingName name);
     static const std::set<TeachingName>& backKeyHolders();
 
+    // The level run ends: every started tutorial is disarmed (Teaching::DisarmAtLevelExit), then
+    // the mask is closed, its actions cleared, its alpha reset and it goes back to its place.
+    static void OnLevelExit();
+    // A mask was created: each tutorial's hint panel is loaded under it.
+    static void OnMaskCreated();
+
     // Forgets the tutorials, the kinds and the back-key holders (tests).
     static void Reset();
 };

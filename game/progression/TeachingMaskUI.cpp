@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/CameraCtrl.h"
+#include "game/progression/TeachingManager.h"
 
 namespace Game {
 
@@ -25,10 +26,18 @@ void TeachingMaskUI::Awake() {
     gameObject()->SetActive(false);
     m_maskParent = transform()->parent();
     m_maskChildIndex = transform()->GetSiblingIndex();
+    if (engine::RectTransform* rt = MRT()) {
+        m_anchorMin = rt->anchorMin();
+        m_anchorMax = rt->anchorMax();
+        m_pivot = rt->pivot();
+        m_anchoredPosition = rt->anchoredPosition();
+        m_sizeDelta = rt->sizeDelta();
+    }
     m_maskImage = GetComponent<engine::Image>();
     // The scene ships the image inert, so that a UI scene without this component takes no taps.
     if (engine::Image* image = m_maskImage.Get()) image->raycastTarget = true;
     SetAlpha(DarkAlpha);
+    TeachingManager::OnMaskCreated();
 }
 
 void TeachingMaskUI::OnDestroy() {
@@ -69,9 +78,23 @@ bool TeachingMaskUI::InRect(engine::Vector2 screen) const {
     return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screen, rig ? rig->uiCamera() : nullptr);
 }
 
+void TeachingMaskUI::MoveUnder(engine::Transform* parent, int32_t index) {
+    engine::RectTransform* rt = MRT();
+    if (!rt || !parent) return;
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    const engine::Vector2 size = rt->rect().size();
+    transform()->SetParent(parent, true);
+    // Centred anchors keep the size whatever the new parent's rectangle is.
+    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, rt->anchoredPosition(), size);
+    transform()->SetPosition((corners[0] + corners[2]) * 0.5f);
+    transform()->SetSiblingIndex(index);
+}
+
 void TeachingMaskUI::ReturnToPlace() {
     transform()->SetParent(m_maskParent.Get(), true);
     transform()->SetSiblingIndex(m_maskChildIndex);
+    if (engine::RectTransform* rt = MRT()) rt->SetLayout(m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta);
 }
 
 void TeachingMaskUI::OnPointerClick(engine::PointerEventData& eventData) {

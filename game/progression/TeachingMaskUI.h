@@ -40,7 +40,9 @@ public:
     // True without a target; else when the point lies inside it as the UI camera sees it. A
     // target that has been destroyed contains no point.
     bool InRect(engine::Vector2 screen) const;
-    // Back under the parent and at the sibling index found at creation.
+    // Under `parent` at sibling `index`, still covering the same part of the screen.
+    void MoveUnder(engine::Transform* parent, int32_t index);
+    // Back under the parent, at the sibling index and with the layout found at creation.
     void ReturnToPlace();
 
     engine::Transform* maskParent() const { return m_maskParent.Get(); }
@@ -57,6 +59,7 @@ private:
     engine::Ref<engine::RectTransform> m_RT;
     engine::Ref<engine::Transform> m_maskParent;
     int32_t m_maskChildIndex = 0;
+    engine::Vector2 m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta;
     engine::Ref<engine::Image> m_maskImage;
 };
 
