@@ -46,7 +46,7 @@ protected:
 
 TEST_F(GiftTeachingTest, TheGlovesLeadFromTheHudThroughTheHubToLearningTheFourthBranchsFirstTalent) {
     BootWith({Name});
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     EXPECT_FALSE(Shown(engine::Ref<Module::UIBtnBase>(UpgradeButton()))) << "hidden until the lesson";
     MoneyInfo::OwnMoney(MoneyType::Cash, 1000);
     Grant(23003);  // another weapon starts nothing
@@ -57,11 +57,11 @@ TEST_F(GiftTeachingTest, TheGlovesLeadFromTheHudThroughTheHubToLearningTheFourth
     EXPECT_TRUE(Held("GiftTeaching"));
     EXPECT_FALSE(BackKey());
     ASSERT_TRUE(Shows("0"));
-    EXPECT_EQ(lessonEvents, std::vector<std::string>{"start GiftTeaching"});
+    EXPECT_EQ(heard, std::vector<std::string>{"start GiftTeaching"});
     EXPECT_TRUE(MaskShown());
     EXPECT_TRUE(Shown(engine::Ref<Module::UIBtnBase>(UpgradeButton())));
     Grant(GiftTeaching::GlovesId);  // again while it runs: nothing new
-    EXPECT_EQ(lessonEvents.size(), 1u);
+    EXPECT_EQ(heard.size(), 1u);
 
     Tap(Win("GameUI/TopBtnsGroup/Row/UpgradeBtn"));
     ASSERT_TRUE(Shows("1"));
@@ -87,7 +87,7 @@ TEST_F(GiftTeachingTest, TheGlovesLeadFromTheHudThroughTheHubToLearningTheFourth
 
     Tap(Win("GiftUI/RightGroup/StudyBtn"));
     EXPECT_EQ(Lesson(Name).teachState, State::Complete);
-    EXPECT_EQ(lessonEvents, (std::vector<std::string>{"start GiftTeaching", "complete GiftTeaching"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"start GiftTeaching", "complete GiftTeaching"}));
     EXPECT_EQ(HintsShown(Name), "");
     EXPECT_FALSE(MaskShown());
     EXPECT_FALSE(Held("GiftTeaching"));
@@ -99,7 +99,7 @@ TEST_F(GiftTeachingTest, TheGlovesLeadFromTheHudThroughTheHubToLearningTheFourth
     EXPECT_TRUE(TeachingManager::CompleteTeaching(Name));
 
     ASSERT_TRUE(Leave(OutGameStation::Break));
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     EXPECT_TRUE(Shown(engine::Ref<Module::UIBtnBase>(UpgradeButton()))) << "a new HUD shows the upgrade button";
     EXPECT_FALSE(MaskShown());
 }
@@ -109,18 +109,18 @@ TEST_F(GiftTeachingTest, GlovesOwnedAtStartUpLeaveTheMenuBackKeyAloneAndHoldTheL
     EXPECT_EQ(Lesson(Name).teachState, State::Ready) << "started at start-up";
     EXPECT_TRUE(BackKey()) << "no lock outside a level";
     EXPECT_EQ(HintsShown(Name), "");
-    EXPECT_TRUE(lessonEvents.empty());
+    EXPECT_TRUE(heard.empty());
 
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     ASSERT_TRUE(Shows("0"));
-    EXPECT_EQ(lessonEvents, std::vector<std::string>{"start GiftTeaching"});
+    EXPECT_EQ(heard, std::vector<std::string>{"start GiftTeaching"});
     EXPECT_TRUE(Held("GiftTeaching"));
     EXPECT_FALSE(BackKey());
 }
 
 TEST_F(GiftTeachingTest, ALevelLeftMidLessonKeepsItStartedAndItBeginsAgainAtTheUpgradeButton) {
     BootWith({Name});
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     Grant(GiftTeaching::GlovesId);
     ASSERT_TRUE(Shows("0"));
     Tap(Win("GameUI/TopBtnsGroup/Row/UpgradeBtn"));
@@ -129,11 +129,11 @@ TEST_F(GiftTeachingTest, ALevelLeftMidLessonKeepsItStartedAndItBeginsAgainAtTheU
     ASSERT_TRUE(Leave(OutGameStation::Break));
     EXPECT_EQ(Lesson(Name).teachState, State::Ready);
     EXPECT_EQ(HintsShown(Name), "");
-    EXPECT_FALSE(MaskShown());
+    EXPECT_TRUE(MaskAtItsPlace());
     EXPECT_TRUE(BackKey());
     EXPECT_TRUE(Rows(Name).empty());
 
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     ASSERT_TRUE(Shows("0"));
     EXPECT_TRUE(Held("GiftTeaching"));
     EXPECT_FALSE(BackKey());

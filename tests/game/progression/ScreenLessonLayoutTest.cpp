@@ -60,7 +60,7 @@ TEST_F(ScreenLessonLayoutTest, TheScreensHoldTheWidgetsTheLessonsPointAt) {
     ASSERT_GE(box->buttons.size(), 2u);
     EXPECT_NE(box->buttons[1].button.Get(), nullptr);
 
-    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(RunFirstLevel());
     OpenWindow(GiftUI::WindowName);
     const auto* gifts = View<GiftUI>(GiftUI::WindowName);
     ASSERT_NE(gifts, nullptr);

@@ -29,7 +29,7 @@ protected:
         ScreenLessonWorld::SetUp();
         TipTeaching::Register();
         BootWith({Name});
-        ASSERT_TRUE(InLevel());
+        ASSERT_TRUE(RunFirstLevel());
         Module::LocalFileMgr::RemoveKey(TopBtnsGroup::FreeTipKey);  // the free hint: no offer
     }
     static TopBtnsGroup* Row() { return Part<TopBtnsGroup>("TopBtnsGroup"); }
@@ -50,7 +50,7 @@ TEST_F(TipTeachingTest, TheTipButtonAndTheHintQuestionsSecondOptionCompleteTheLe
     EXPECT_TRUE(Held("TipTeaching"));
     EXPECT_FALSE(BackKey());
     EXPECT_GE(SecondsToFirstHint(Name), TipTeaching::StartDelay);
-    EXPECT_EQ(lessonEvents, std::vector<std::string>{"start TipTeaching"});
+    EXPECT_EQ(heard, std::vector<std::string>{"start TipTeaching"});
     EXPECT_TRUE(MaskShown());
     EXPECT_TRUE(Shown(Row()->tipBtn));
     EXPECT_TRUE(Shown(Row()->bagBtn));
@@ -60,12 +60,12 @@ TEST_F(TipTeachingTest, TheTipButtonAndTheHintQuestionsSecondOptionCompleteTheLe
     EXPECT_EQ(BoxContent(), Module::Language::GetContent(TipTeaching::QuestionKey));
     std::vector<std::string> atOption;
     Module::CommonPopup::Instance()->buttons[1].button->onClick.AddListener(
-        [this, &atOption] { atOption.push_back(lessonEvents.back() + (Held("TipTeaching") ? " held" : " free")); });
+        [this, &atOption] { atOption.push_back(heard.back() + (Held("TipTeaching") ? " held" : " free")); });
 
     Tap(std::string(Box) + "Button1");
     EXPECT_EQ(atOption, std::vector<std::string>{"complete TipTeaching free"}) << "complete before the option's action";
     EXPECT_EQ(Lesson(Name).teachState, State::Complete);
-    EXPECT_EQ(lessonEvents, (std::vector<std::string>{"start TipTeaching", "complete TipTeaching"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"start TipTeaching", "complete TipTeaching"}));
     EXPECT_FALSE(Module::CommonPopup::isPopup);
     EXPECT_TRUE(RunUntil([] { return Module::LocalFileMgr::ContainKey(TopBtnsGroup::FreeTipKey); }, 60)) << "the hint was claimed";
     EXPECT_EQ(HintsShown(Name), "");
@@ -77,7 +77,7 @@ TEST_F(TipTeachingTest, TheTipButtonAndTheHintQuestionsSecondOptionCompleteTheLe
     EXPECT_TRUE(TeachingManager::CompleteTeaching(Name));
     EXPECT_TRUE(Shown(Row()->bagBtn));
     Level(TipTeaching::StartArg);
-    EXPECT_EQ(lessonEvents.size(), 2u) << "a completed lesson does not start again";
+    EXPECT_EQ(heard.size(), 2u) << "a completed lesson does not start again";
 }
 
 TEST_F(TipTeachingTest, ABoxThatIsNotTheHintQuestionIsLeftAlone) {
@@ -96,6 +96,26 @@ TEST_F(TipTeachingTest, ABoxThatIsNotTheHintQuestionIsLeftAlone) {
     ASSERT_TRUE(Shows(Name, "1"));
     Tap(std::string(Box) + "Button1");
     EXPECT_EQ(Lesson(Name).teachState, State::Complete);
+}
+
+TEST_F(TipTeachingTest, ALevelLeftAtTheQuestionFreesEverythingAndTheLevelEventStartsItAgain) {
+    Level(TipTeaching::StartArg);
+    ASSERT_TRUE(Shows(Name, "0"));
+    Tap(Win("GameUI/TopBtnsGroup/Row/TipBtn"));
+    ASSERT_TRUE(Shows(Name, "1"));
+
+    ASSERT_TRUE(Leave(OutGameStation::Break));
+    EXPECT_EQ(Lesson(Name).teachState, State::None);
+    EXPECT_EQ(HintsShown(Name), "");
+    EXPECT_TRUE(MaskAtItsPlace());
+    EXPECT_TRUE(BackKey());
+    EXPECT_TRUE(Rows(Name).empty());
+
+    ASSERT_TRUE(RunFirstLevel());
+    EXPECT_FALSE(Held("TipTeaching"));
+    Level(TipTeaching::StartArg);
+    EXPECT_TRUE(Held("TipTeaching"));
+    ASSERT_TRUE(Shows(Name, "0")) << "from its first step";
 }
 
 }  // namespace

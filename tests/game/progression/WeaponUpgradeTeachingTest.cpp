@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "ScreenLessonWorld.h"
+#include "engine/core/Time.h"
 #include "game/progression/TeachingTestKind.h"
 #include "game/commerce/MoneyInfo.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/player/PlayerStation.h"
 #include "game/player/Weapon.h"
 #include "game/player/WeaponEntity.h"
 #include "game/player/WeaponManager.h"
@@ -37,7 +41,7 @@ protected:
     // Boots with the lessons open and enters the first level.
     void Play(std::initializer_list<TeachingName> open) {
         BootWith(open);
-        ASSERT_TRUE(InLevel());
+        ASSERT_TRUE(RunFirstLevel());
     }
     static int32_t Cash() { return MoneyInfo::GetMoneyEntity(MoneyType::Cash)->count(); }
     static void Gain(MoneyType type, int32_t count) { MoneyInfo::OwnMoney(type, count); }
@@ -57,7 +61,7 @@ TEST_F(WeaponUpgradeTeachingTest, TheLessonLeadsToTheUpgradeScreenAndTheHandgunI
     EXPECT_TRUE(Held("WeaponUpgrade"));
     EXPECT_FALSE(BackKey());
     EXPECT_GE(SecondsToFirstHint(Name), WeaponUpgradeTeaching::StartDelay);
-    EXPECT_EQ(lessonEvents, std::vector<std::string>{"start WeaponUpgrade"});
+    EXPECT_EQ(heard, std::vector<std::string>{"start WeaponUpgrade"});
     EXPECT_TRUE(MaskShown());
 
     const int32_t level = HandgunLevel();
@@ -80,7 +84,7 @@ TEST_F(WeaponUpgradeTeachingTest, TheLessonLeadsToTheUpgradeScreenAndTheHandgunI
     EXPECT_EQ(HandgunLevel(), level + 1);
     EXPECT_EQ(Cash(), 100) << "the screen charged its price";
     EXPECT_EQ(Now(), State::Complete);
-    EXPECT_EQ(lessonEvents, (std::vector<std::string>{"start WeaponUpgrade", "complete WeaponUpgrade"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"start WeaponUpgrade", "complete WeaponUpgrade"}));
     EXPECT_EQ(HintsShown(Name), "");
     EXPECT_FALSE(MaskShown());
     EXPECT_FALSE(Held("WeaponUpgrade"));
@@ -89,7 +93,7 @@ TEST_F(WeaponUpgradeTeachingTest, TheLessonLeadsToTheUpgradeScreenAndTheHandgunI
     EXPECT_TRUE(SentOnce(CompletionEvent(Name)));
     EXPECT_TRUE(TeachingManager::CompleteTeaching(Name));
     Gain(MoneyType::Cash, 500);
-    EXPECT_EQ(lessonEvents.size(), 2u) << "a completed lesson does not start again";
+    EXPECT_EQ(heard.size(), 2u) << "a completed lesson does not start again";
 }
 
 TEST_F(WeaponUpgradeTeachingTest, StartConditionsAreTestedOnACashChangeAndOnTheHandgunOnly) {
@@ -126,6 +130,49 @@ TEST_F(WeaponUpgradeTeachingTest, TheFireLessonsCompletionWaitsForTheNextCashCha
     EXPECT_EQ(Now(), State::None) << "the completion itself starts nothing";
     Gain(MoneyType::Cash, 1);
     EXPECT_EQ(Now(), State::Ready);
+}
+
+TEST_F(WeaponUpgradeTeachingTest, TheFirstHintWaitsWhileThePlayerIsDeadOrInACutScene) {
+    Play({Name});
+    Grant(Handgun);
+    PlayerCtrl* players = BattleController::GetCtrl<PlayerCtrl>();
+    Player* player = players ? players->player.Get() : nullptr;
+    ASSERT_NE(player, nullptr);
+    for (const PlayerStation state : {PlayerStation::Story, PlayerStation::Death}) ASSERT_TRUE(player->AddStation(state));
+    Gain(MoneyType::Cash, 300);
+    ASSERT_EQ(Now(), State::Ready);
+    const double from = engine::Time::realtimeSinceStartupAsDouble();
+    ASSERT_TRUE(RunUntil([from] { return engine::Time::realtimeSinceStartupAsDouble() - from > 2; }));
+    for (const PlayerStation state : {PlayerStation::Death, PlayerStation::Story}) {
+        EXPECT_EQ(HintsShown(Name), "") << Module::EnumToString(state);
+        EXPECT_TRUE(heard.empty());
+        player->RemoveStation(state);
+        Frames(2);
+    }
+    EXPECT_EQ(HintsShown(Name), "0");
+    EXPECT_EQ(heard, std::vector<std::string>{"start WeaponUpgrade"});
+}
+
+TEST_F(WeaponUpgradeTeachingTest, ALevelLeftAtTheHubFreesEverythingAndTheNextCashChangeStartsItAgain) {
+    Play({Name});
+    Grant(Handgun);
+    Gain(MoneyType::Cash, 300);
+    ASSERT_TRUE(Shows(Name, "0"));
+    Tap(Win("GameUI/TopBtnsGroup/Row/UpgradeBtn"));
+    ASSERT_TRUE(Shows(Name, "1"));
+
+    ASSERT_TRUE(Leave(OutGameStation::Break));
+    EXPECT_EQ(Now(), State::None);
+    EXPECT_EQ(HintsShown(Name), "");
+    EXPECT_TRUE(MaskAtItsPlace());
+    EXPECT_TRUE(BackKey());
+    EXPECT_TRUE(Rows(Name).empty());
+
+    ASSERT_TRUE(RunFirstLevel());
+    Gain(MoneyType::Cash, 1);
+    EXPECT_EQ(Now(), State::Ready);
+    EXPECT_TRUE(Held("WeaponUpgrade"));
+    ASSERT_TRUE(Shows(Name, "0")) << "from its first step";
 }
 
 }  // namespace
