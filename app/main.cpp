@@ -12,6 +12,7 @@
 #include "Narrator.h"
 #include "RunNarrator.h"
 #include "RunnerOptions.h"
+#include "TeachingNarrator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyScript.h"
@@ -31,6 +32,7 @@
 #include "framework/time/Async.h"
 #include "game/GameBoot.h"
 #include "game/player/PlayerDevPanel.h"
+#include "game/progression/TeachingKinds.h"
 
 namespace {
 
@@ -178,11 +180,13 @@ int main(int argc, char** argv) {
     }
 
     tomb::Narrator narrator;
+    tomb::TeachingNarrator teachingNarrator;
     // The developer entry: the run that the main menu's level select would enter.
     std::unique_ptr<tomb::RunNarrator> runNarrator;
     if (options->enterMission) runNarrator = std::make_unique<tomb::RunNarrator>(*options->enterMission, options->enterFromSave);
     // The launch: every stored component type, the built-in resources, and the boot scene whose
     // entry component runs the start-up.
+    Game::RegisterTeachingKinds();
     Game::GameBoot::Launch();
 
     // Without --frames or --seconds a run ends when the game quits; with a script, 10 s after its

@@ -85,7 +85,11 @@ void Teaching::StartTeaching(bool pause) {
 void Teaching::NextTeachingStep(const std::string&) { m_sequence->NextAction(); }
 
 bool Teaching::LevelRuns() {
-    return BattleController::HasInstance() && BattleController::Instance().gameStation() == GameStation::Battle;
+    // Until the fight starts the run is still coming in (the entrance's cut-scene, the HUD
+    // opening): a pause then would hold what the first step waits for.
+    if (!BattleController::HasInstance()) return false;
+    const BattleController& run = BattleController::Instance();
+    return run.gameStation() == GameStation::Battle && run.ctrlProcedure() && run.ctrlProcedure()->isStartFight;
 }
 
 void Teaching::TakeLevelLocks() {

@@ -4,8 +4,9 @@
 // NextTeachingStep hands over to the next, and after the last one EndTeaching stores the
 // completion, announces it and releases the level.
 //
-// The level pause and the back key are only taken while a level runs: at StartTeaching, or, when
-// it started outside a run, by TakeLevelLocks when a step arms in one.
+// The level pause and the back key are only taken while a level runs (its fight has started): at
+// StartTeaching, or, when it started outside a run or while the run was still coming in, by
+// TakeLevelLocks when a step arms in one.
 //
 // The hint panel "UI/GameTeaching/<member name>" is loaded under the tutorial mask, hidden, as
 // soon as a mask exists (and again under each new mask); its children are the steps' hints.
@@ -35,7 +36,7 @@ enum class PlayerStation : int32_t;
 class Teaching {
 public:
     enum class TeachState : int32_t { None = 0, Ready = 1, Teaching = 2, Complete = 3 };
-    static constexpr const char* PanelPath = "UI/GameTeaching/{0}";
+    static constexpr const char* PanelPath = "UI/GameTeaching/{0}.prefab";
     static constexpr const char* PanelMissing = "未找到教学提示框:{0}";
     static constexpr int32_t LiftSortingOrder = 101;
 
@@ -98,6 +99,13 @@ public:
     const Module::ObjectKey& waitOwner() const { return m_waitOwner; }
     Module::RunTimeSequence& sequence() { return *m_sequence; }
 
+    // The open HUD view, or null.
+    static GameUI* GameUIView();
+    // The running level's player, or null.
+    static Player* CurrentPlayer();
+    // True when the running level's player has the state.
+    static bool PlayerIn(PlayerStation station);
+
     // Raised by StartTeaching, and by ShowHint with the child shown.
     static Module::Delegate<const Teaching&>& onStarted();
     static Module::Delegate<const Teaching&, int32_t>& onHintShown();
@@ -119,12 +127,6 @@ protected:
     }
     // `*open` follows "Event_OpenUI" / "Event_CloseUI" for the window `name`.
     void TrackWindow(std::string name, bool* open);
-    // The open HUD view, or null.
-    static GameUI* GameUIView();
-    // The running level's player, or null.
-    static Player* CurrentPlayer();
-    // True when the running level's player has the state.
-    static bool PlayerIn(PlayerStation station);
 
 private:
     static bool LevelRuns();

@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/ui/CameraCtrl.h"
 #include "game/progression/TeachingManager.h"
 
 namespace Game {
@@ -74,8 +73,9 @@ bool TeachingMaskUI::InRect(engine::Vector2 screen) const {
     if (!m_hasRect) return true;
     engine::RectTransform* rect = m_rect.Get();
     if (!rect) return false;
-    Module::CameraCtrl* rig = Module::CameraCtrl::Instance();
-    return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screen, rig ? rig->uiCamera() : nullptr);
+    // Seen through the camera its canvas takes touches with: the UI camera when the canvas draws
+    // through it, none for an overlay canvas.
+    return engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screen);
 }
 
 void TeachingMaskUI::MoveUnder(engine::Transform* parent, int32_t index) {

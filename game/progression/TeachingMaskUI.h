@@ -37,8 +37,9 @@ public:
     // (null: anywhere).
     void AddClickAction(std::function<void()> callback, engine::RectTransform* rt);
     void ClearAction();
-    // True without a target; else when the point lies inside it as the UI camera sees it. A
-    // target that has been destroyed contains no point.
+    // True without a target; else when the point lies inside it as seen through the camera its
+    // canvas takes touches with (the UI camera, or none for an overlay canvas). A target that has
+    // been destroyed contains no point.
     bool InRect(engine::Vector2 screen) const;
     // Under `parent` at sibling `index`, still covering the same part of the screen.
     void MoveUnder(engine::Transform* parent, int32_t index);

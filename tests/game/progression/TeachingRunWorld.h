@@ -39,15 +39,19 @@ public:
             EventKey::GameTeachComplete, [this](TeachingName n) { heard.push_back("complete " + ToString(n)); }));
         Booted();
     }
-    // Enters the first level with every system and runs until the HUD is open and settled.
+    // Enters the first level with every system and runs until the HUD is open and settled and
+    // the fight has started, or a lesson holds the level before that.
     bool RunFirstLevel() {
         BattleController& run = BattleController::Instance();
         run.SetSystemMaker(nullptr);
         run.EnterBattle(Mission::Find(17001), EnterNodeType::Restart);
-        if (!RunUntil([&run] { return run.ctrlProcedure() && run.ctrlProcedure()->isStartFight; })) return false;
-        if (!RunUntil([] { return Hud() != nullptr && !Module::UIController::Instance().isBusy; })) return false;
+        const bool ready = RunUntil([&run] {
+            const bool started = run.ctrlProcedure() && run.ctrlProcedure()->isStartFight;
+            const bool held = !TeachingManager::backKeyHolders().empty();
+            return Hud() != nullptr && !Module::UIController::Instance().isBusy && (started || held);
+        });
         Frames(2);
-        return true;
+        return ready;
     }
     static GameUI* Hud() { return Teaching::GameUIView(); }
     static TeachingMaskUI* Mask() { return TeachingMaskUI::Instance(); }
