@@ -78,6 +78,10 @@ TEST_F(TipTeachingTest, TheTipButtonAndTheHintQuestionsSecondOptionCompleteTheLe
     EXPECT_TRUE(Shown(Row()->bagBtn));
     Level(TipTeaching::StartArg);
     EXPECT_EQ(heard.size(), 2u) << "a completed lesson does not start again";
+
+    ASSERT_TRUE(Leave(OutGameStation::Break));
+    ASSERT_TRUE(RunFirstLevel());
+    EXPECT_TRUE(Shown(Row()->bagBtn)) << "a new HUD shows the bag button";
 }
 
 TEST_F(TipTeachingTest, ABoxThatIsNotTheHintQuestionIsLeftAlone) {
