@@ -1,9 +1,8 @@
 #pragma once
 // The lessons that walk through the HUD and the in-level screens, on the real game: booted with
 // only the lessons under test still open (every other one has its completion row before the
-// registry starts) and with an analytics rule per open lesson's completion report, then the first
-// level with its HUD. Offers the taps, the hint reads and the completion rows the walk-throughs
-// check.
+// registry starts) and with an analytics rule per open lesson's completion report. Offers the
+// taps, the hint reads and the completion rows the walk-throughs check.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,28 +22,21 @@
 #include "framework/ui/UIController.h"
 #include "game/player/WeaponEntity.h"
 #include "game/player/WeaponManager.h"
-#include "framework/events/EventCenter.h"
-#include "game/level/EventKey.h"
-#include "game/progression/Teaching.h"
-#include "game/progression/TeachingManager.h"
-#include "game/progression/TeachingMaskUI.h"
-#include "game/screens/HudRunWorld.h"
+#include "framework/ui/UIBtnBase.h"
+#include "game/progression/TeachingRunWorld.h"
 #include "game/shell/GamePlay.h"
 
 namespace Game::Testing {
 
-class ScreenLessonWorld : public HudRunWorld {
+class ScreenLessonWorld : public TeachingRunWorld {
 public:
     static constexpr const char* Windows = "UIRoot/Canvas/Windows/";
     // The analytics report of a completion.
     static constexpr int32_t CompleteTeach = 21;
 
-    // Boots in the test, once the lessons and the save are set up.
-    void SetUp() override { LevelRunWorld::SetUp(); }
     void TearDown() override {
         Module::Analytics::SetTextLoader(nullptr);
-        TeachingManager::Reset();
-        HudRunWorld::TearDown();
+        TeachingRunWorld::TearDown();
     }
 
     // Boots with the registered lessons; only `open` ones are not complete, and each has a rule
@@ -78,20 +70,7 @@ public:
             }
             if (beforeRegistry) beforeRegistry();
         }));
-        subscriptions.push_back(Module::EventCenter::Subscribe(EventKey::GameTeachStart, [this](TeachingName n) {
-            heard.push_back("start " + ToString(n));
-        }));
-        subscriptions.push_back(Module::EventCenter::Subscribe(EventKey::GameTeachComplete, [this](TeachingName n) {
-            heard.push_back("complete " + ToString(n));
-        }));
-        Booted();
-    }
-    // The first level with every system and its HUD open and settled.
-    bool RunFirstLevel() {
-        if (!Run(EnterNodeType::Restart)) return false;
-        if (!RunUntil([] { return Hud() != nullptr && !Module::UIController::Instance().isBusy; })) return false;
-        Frames(2);
-        return true;
+        Start({});
     }
     static std::string CompletionEvent(TeachingName name) { return "teach_" + ToString(name); }
     // The event went out once on every back end whose rules were loaded.
@@ -126,9 +105,14 @@ public:
     // The player obtains the weapon as a reward grants it.
     static void Grant(int32_t weaponId) { WeaponManager::GetEntity(weaponId)->GetReward(1, 0, {}, Module::RewardFlag::None); }
 
-    static Teaching& Lesson(TeachingName name) { return *TeachingManager::Get(name); }
-    static bool BackKey() { return Module::UIController::Instance().canPhysiceback(); }
-    static TeachingMaskUI* Mask() { return TeachingMaskUI::Instance(); }
+    // The component T on the HUD's object at `path` (below the view), or null.
+    template <class T>
+    static T* Part(const char* path) {
+        engine::Transform* t = Hud() ? Hud()->transform()->Find(path) : nullptr;
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+    // Shown: the button and every parent active.
+    static bool Shown(const engine::Ref<Module::UIBtnBase>& btn) { return btn.Get() && btn->gameObject()->activeInHierarchy(); }
     static bool MaskShown() { return Mask() && Mask()->gameObject()->activeInHierarchy(); }
     // The mask closed and back at the place it had at creation.
     static bool MaskAtItsPlace() {
@@ -142,7 +126,7 @@ public:
         if (!panel || !panel->gameObject()->activeInHierarchy()) return "";
         std::string shown;
         for (int32_t i = 0; i < panel->childCount(); ++i)
-            if (panel->GetChild(i)->gameObject()->activeSelf()) shown += std::to_string(i);
+            if (HintShown(name, i)) shown += std::to_string(i);
         return shown;
     }
     // Frames until the lesson shows exactly `hints` (see HintsShown).
@@ -162,9 +146,6 @@ public:
             if (row->teachingName.value_or("") == ToString(name)) rows.push_back(ToString(name) + "|" + std::to_string(row->station));
         return rows;
     }
-
-    // "start <name>" and "complete <name>" as the lessons announce them.
-    std::vector<std::string> heard;
 };
 
 }  // namespace Game::Testing
