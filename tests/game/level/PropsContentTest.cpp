@@ -67,7 +67,7 @@ TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthored
             EXPECT_TRUE(point) << model;
         });
     }
-    EXPECT_EQ(count, 13);  // 17001's four, 17002's branch room of nine
+    EXPECT_EQ(count, 14);  // 17001's four, 17002's branch room of ten (0 the melee lesson's target)
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "Scene" / "NormalTrigger.prefab"));
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "DropBag.prefab"));
 }
