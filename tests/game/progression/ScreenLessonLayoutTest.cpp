@@ -1,13 +1,12 @@
 // The shipped layouts the talent, tip and weapon upgrade lessons point into: their hint panels
-// (one child per step, each showing a language key's text), the message box's two option slots,
-// the talent screen's fourth branch with a talent item, and the upgrade screen's handgun tab.
+// (one child per step, each showing a language key's text), the talent behind the fourth branch's
+// first item, the study and upgrade buttons, and the upgrade screen's handgun tab.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ScreenLessonWorld.h"
 #include "framework/assets/Language.h"
-#include "framework/ui/CommonPopup.h"
 #include "framework/ui/Label.h"
 #include "game/progression/GiftTeaching.h"
 #include "game/progression/TipTeaching.h"
@@ -54,12 +53,8 @@ TEST_F(ScreenLessonLayoutTest, EachHintPanelHasAChildPerStepShowingALanguageKeys
     }
 }
 
-TEST_F(ScreenLessonLayoutTest, TheScreensHoldTheWidgetsTheLessonsPointAt) {
-    const Module::CommonPopup* box = Module::CommonPopup::Instance();
-    ASSERT_NE(box, nullptr);
-    ASSERT_GE(box->buttons.size(), 2u);
-    EXPECT_NE(box->buttons[1].button.Get(), nullptr);
-
+// Beyond the branch, tab and message-box counts: what the lessons press and teach.
+TEST_F(ScreenLessonLayoutTest, TheFourthBranchHasATalentAndTheUpgradeScreenAHandgunTab) {
     ASSERT_TRUE(RunFirstLevel());
     OpenWindow(GiftUI::WindowName);
     const auto* gifts = View<GiftUI>(GiftUI::WindowName);
