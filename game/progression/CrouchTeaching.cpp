@@ -32,7 +32,7 @@ void CrouchTeaching::GetEvent(const std::string& arg) {
 }
 
 engine::Routine CrouchTeaching::Step01() {
-    co_await Module::Async::WaitUntil([this] { return gameUIOpen; }, waitOwner());
+    co_await Module::Async::WaitUntil([this] { return gameUIOpen && GameUIView(); }, waitOwner());
     GameUI* hud = GameUIView();
     if (!hud || !hud->crouchBtn.Get() || !TeachingMaskUI::Instance()) co_return;
     TakeLevelLocks();

@@ -43,7 +43,7 @@ void RotateTeaching::OnEnterBattle() {
 }
 
 engine::Routine RotateTeaching::RotateTeach() {
-    co_await Module::Async::WaitUntil([this] { return gameUIOpen && !PlayerIn(PlayerStation::Story); }, waitOwner());
+    co_await Module::Async::WaitUntil([this] { return gameUIOpen && GameUIView() && !PlayerIn(PlayerStation::Story); }, waitOwner());
     GameUI* hud = GameUIView();
     TeachingMaskUI* mask = TeachingMaskUI::Instance();
     if (!hud || !hud->rightJoyStick.Get() || !mask) co_return;

@@ -34,7 +34,7 @@ void RunTeaching::GetEvent(const std::string& arg) {
 }
 
 engine::Routine RunTeaching::Step01() {
-    co_await Module::Async::WaitUntil([this] { return gameUIOpen; }, waitOwner());
+    co_await Module::Async::WaitUntil([this] { return gameUIOpen && GameUIView(); }, waitOwner());
     GameUI* hud = GameUIView();
     TeachingMaskUI* mask = TeachingMaskUI::Instance();
     Player* player = CurrentPlayer();

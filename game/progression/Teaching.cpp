@@ -119,10 +119,12 @@ void Teaching::TrackWindow(std::string name, bool* open) {
     });
 }
 
-GameUI* Teaching::GameUIView() {
-    const auto record = Module::UIController::Instance().Get(GameUI::WindowName);
-    return record ? dynamic_cast<GameUI*>(record->viewBase()) : nullptr;
+Module::UIViewBase* Teaching::WindowView(const std::string& name) {
+    const auto record = Module::UIController::Instance().Get(name);
+    return record ? record->viewBase() : nullptr;
 }
+
+GameUI* Teaching::GameUIView() { return dynamic_cast<GameUI*>(WindowView(GameUI::WindowName)); }
 
 Player* Teaching::CurrentPlayer() {
     PlayerCtrl* ctrl = PlayerCtrl::Current();

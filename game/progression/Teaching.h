@@ -27,6 +27,10 @@
 #include "framework/time/RunTimeSequence.h"
 #include "game/progression/TeachingManager.h"
 
+namespace Module {
+class UIViewBase;
+}
+
 namespace Game {
 
 class GameUI;
@@ -100,6 +104,9 @@ public:
     const Module::ObjectKey& waitOwner() const { return m_waitOwner; }
     Module::RunTimeSequence& sequence() { return *m_sequence; }
 
+    // The loaded view of the window `name`, or null: "Event_OpenUI" can come before the view has
+    // loaded, so a step waits for its flag and for this.
+    static Module::UIViewBase* WindowView(const std::string& name);
     // The open HUD view, or null.
     static GameUI* GameUIView();
     // The running level's player, or null.

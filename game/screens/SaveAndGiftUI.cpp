@@ -3,8 +3,8 @@
 #include "framework/ui/UIController.h"
 #include "game/level/BattleController.h"
 #include "game/player/GameWeaponManager.h"
+#include "game/progression/TeachingManager.h"
 #include "game/screens/ScreenButtons.h"
-#include "game/screens/TutorialState.h"
 
 namespace Game {
 namespace {
@@ -22,14 +22,14 @@ void SaveAndGiftUI::OnChildStart() {
     WireClick(giftBtn, this, &SaveAndGiftUI::OnClickGiftBtn);
     WireClick(weaponBtn, this, &SaveAndGiftUI::OnClickWeaponBtn);
     WireClick(bulletBtn, this, &SaveAndGiftUI::OnClickBulletBtn);
-    SetPressable(weaponBtn, TutorialState::CompleteTeaching(TutorialState::WeaponUpgrade));
+    SetPressable(weaponBtn, TeachingManager::CompleteTeaching(TeachingName::WeaponUpgrade));
 }
 
 void SaveAndGiftUI::Refresh(const Module::UIArgs& args) {
     UIViewBase::Refresh(args);
     const GameWeaponManager* weapons = GameWeaponManager::Current();
     SetPressable(weaponBtn, weapons && !weapons->ownWeapon.empty());
-    SetPressable(bulletBtn, TutorialState::CompleteTeaching(TutorialState::WeaponFire));
+    SetPressable(bulletBtn, TeachingManager::CompleteTeaching(TeachingName::WeaponFire));
 }
 
 void SaveAndGiftUI::OnClickBackBtn() { Module::UIController::Instance().Back(); }

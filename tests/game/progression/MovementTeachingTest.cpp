@@ -118,11 +118,17 @@ TEST_F(MovementTeachingTest, TheCrouchLessonLiftsTheButtonAndATapOnItCompletesTh
     UIDriver::TapAt({5, 5});  // outside the button: nothing
     Frames(1);
     EXPECT_FALSE(Lesson(TeachingName::CrouchTeaching).IsComplete());
+    // The lesson completes before the button's own crouch runs.
+    std::vector<bool> squatAtCompletion;
+    auto done = Module::EventCenter::Subscribe(EventKey::GameTeachComplete, [&squatAtCompletion](TeachingName) {
+        squatAtCompletion.push_back(Hero()->isSquat);
+    });
     UIDriver::TapAt(button);
     Frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"start CrouchTeaching", "complete CrouchTeaching"}));
     ExpectCompleted(TeachingName::CrouchTeaching);
     EXPECT_EQ(hud->crouchBtn->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(squatAtCompletion, std::vector<bool>{false});
     EXPECT_TRUE(Hero()->isSquat);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "MenuWorld.h"
 #include "engine/core/Graphics.h"
@@ -23,11 +24,12 @@
 #include "game/player/GameWeaponManager.h"
 #include "game/player/Player.h"
 #include "game/player/Weapon.h"
+#include "game/progression/TeachingManager.h"
+#include "game/progression/TeachingTestKind.h"
 #include "game/screens/MapUI.h"
 #include "game/screens/ResultUI.h"
 #include "game/screens/SaveAndGiftUI.h"
 #include "game/screens/SettingUIBase.h"
-#include "game/screens/TutorialState.h"
 
 namespace Game {
 namespace {
@@ -35,7 +37,7 @@ namespace {
 class InLevelScreensTest : public Testing::MenuWorld {
 protected:
     void TearDown() override {
-        TutorialState::source() = nullptr;
+        TeachingManager::Reset();
         MenuWorld::TearDown();
     }
     // The menu, then the first level's run.
@@ -80,7 +82,9 @@ TEST_F(InLevelScreensTest, AResultScreenOpenedWithoutAnActionOnlyHides) {
 }
 
 TEST_F(InLevelScreensTest, TheHubGatesTheWeaponButtonByOwnedWeaponsAndTheAmmunitionButtonByItsTutorial) {
-    TutorialState::source() = [](int32_t lesson) { return lesson != TutorialState::WeaponFire; };
+    // The fire lesson registered and not done; the upgrade lesson unregistered (done).
+    std::vector<std::string> lessons;
+    Testing::StepsTeaching::Register(TeachingName::WeaponFire, 1, &lessons);
     InLevel();
     // A weapon rig owning nothing, then a pistol.
     engine::SceneObject* rig = engine::World::Current()->CreateObject("Rig");
@@ -98,6 +102,13 @@ TEST_F(InLevelScreensTest, TheHubGatesTheWeaponButtonByOwnedWeaponsAndTheAmmunit
     hub->Refresh({});
     EXPECT_TRUE(hub->weaponBtn.Get()->IsInteractable());
     EXPECT_FALSE(hub->bulletBtn.Get()->IsInteractable());
+    // The fire lesson done: the next refresh lets the ammunition button be pressed.
+    Teaching* fire = TeachingManager::Get(TeachingName::WeaponFire);
+    ASSERT_NE(fire, nullptr);
+    fire->StartTeaching(false);
+    fire->NextTeachingStep("Click FireBtn");
+    hub->Refresh({});
+    EXPECT_TRUE(hub->bulletBtn.Get()->IsInteractable());
 }
 
 TEST_F(InLevelScreensTest, SaveAndExitAsksFirstThenSavesLeavesAndTheMenuOffersToContinue) {
