@@ -13,6 +13,10 @@ Module::SqlService<Module::PropSaveData>& Saves() { return Module::DataMgr::Inst
 }  // namespace
 
 std::vector<std::unique_ptr<Collection>>& Collection::collectionList() {
+    // The entries unhook from the prop catalogue's entities when they go, at exit too: the
+    // catalogue is made first, so that it is destroyed after this list.
+    static const bool catalogueFirst = (PropEntity::entityList(), true);
+    (void)catalogueFirst;
     static std::vector<std::unique_ptr<Collection>> list;
     return list;
 }
