@@ -82,16 +82,7 @@ void JessicaStore::OnChildStart() {
     UIViewBase::OnChildStart();
     WireClick(back, this, &JessicaStore::OnBack);
     WireClick(refresh, this, &JessicaStore::OnRefresh);
-    const engine::Ref<JessicaStore> self(this);
-    for (size_t i = 0; i < toggleButton.size(); ++i) {
-        StoreButton* tab = toggleButton[i].Get();
-        if (!tab) continue;
-        tab->AddListener(
-            [self](Module::ToggleTreeStation from, Module::ToggleTreeStation to, int32_t index) {
-                if (JessicaStore* view = self.Get()) view->OnToggleButton(from, to, index);
-            },
-            static_cast<int32_t>(i));
-    }
+    WireStoreTabs(toggleButton, this);
     const int32_t redraw = Module::ExtendUtil::TryParseInt(Module::DataMgr::CommonData(RedrawOfferId)).value_or(0);
     refreshReward = std::dynamic_pointer_cast<RewardBag>(Commercialize::GetRewardBag(redraw));
     if (engine::CanvasGroup* g = fadeCanvas.Get())

@@ -23,4 +23,19 @@ public:
     void SetReward(std::vector<std::shared_ptr<IRewardBag>> list) { rewards = std::move(list); }
 };
 
+// Sends each tab's changes, with the tab's index, to `view`'s OnToggleButton while the view lives.
+template <class View>
+void WireStoreTabs(const std::vector<engine::Ref<StoreButton>>& tabs, View* view) {
+    const engine::Ref<View> self(view);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        StoreButton* tab = tabs[i].Get();
+        if (!tab) continue;
+        tab->AddListener(
+            [self](Module::ToggleTreeStation from, Module::ToggleTreeStation to, int32_t index) {
+                if (View* v = self.Get()) v->OnToggleButton(from, to, index);
+            },
+            static_cast<int32_t>(i));
+    }
+}
+
 }  // namespace Game

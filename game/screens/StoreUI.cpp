@@ -44,16 +44,7 @@ std::shared_ptr<RewardBag> StoreUI::PremiumPack() {
 void StoreUI::OnChildStart() {
     UIViewBase::OnChildStart();
     WireClick(back, this, &StoreUI::OnBack);
-    const engine::Ref<StoreUI> self(this);
-    for (size_t i = 0; i < toggleButton.size(); ++i) {
-        StoreButton* tab = toggleButton[i].Get();
-        if (!tab) continue;
-        tab->AddListener(
-            [self](Module::ToggleTreeStation from, Module::ToggleTreeStation to, int32_t index) {
-                if (StoreUI* view = self.Get()) view->OnToggleButton(from, to, index);
-            },
-            static_cast<int32_t>(i));
-    }
+    WireStoreTabs(toggleButton, this);
     if (engine::ScrollRect* s = scrollRect.Get())
         if (engine::RectTransform* content = s->content.Get())
             content->transform()->SetLocalScale(Module::Tools::GetScreenScale(engine::Screen::width(), engine::Screen::height()));
