@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/TweenManager.h"
 
@@ -91,6 +92,20 @@ Tween Tweens::Type(Text* label, std::string text, float duration, bool richText)
                  },
                  1.0f, duration);
     return t.SetTarget(label);
+}
+
+Tween Tweens::Fade(CanvasGroup* group, float end, float duration) {
+    if (!group) {
+        Log::Error("Tweens.Fade: no group");
+        return {};
+    }
+    Ref<CanvasGroup> target(group);
+    Tween t = To([target] { return target ? target->alpha : 0.0f; },
+                 [target](float a) {
+                     if (CanvasGroup* g = target.Get()) g->alpha = a;
+                 },
+                 end, duration);
+    return t.SetTarget(group);
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Text;
 class Transform;
 
@@ -57,6 +58,9 @@ public:
     // reached, and all of it at the end. With richText, tags ("<color=#fff>", "</b>") are no
     // visible characters and appear whole as the typing reaches them. The label is the target.
     static Tween Type(Text* label, std::string text, float duration, bool richText = true);
+    // Fades the group's alpha to `end`; a destroyed group stops being written. The group is the
+    // target.
+    static Tween Fade(CanvasGroup* group, float end, float duration);
 
     // An empty sequence (Sequence.h); fill it before the next tween update.
     static Sequence NewSequence();

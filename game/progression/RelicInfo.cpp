@@ -43,13 +43,7 @@ void RelicInfo::Refresh(const Module::UIArgs& args) {
     const engine::Ref<RelicInfo> self(this);
     const engine::Ref<engine::CanvasGroup> fade(group);
     auto voter = std::make_shared<Module::Voter>(2, [fade] {
-        engine::Tweens::To([fade] { return fade ? fade->alpha : 1.0f; },
-                           [fade](float a) {
-                               if (engine::CanvasGroup* g = fade.Get()) g->alpha = a;
-                           },
-                           1.0f, FadeTime)
-            .SetIgnoreTimeScale()
-            .SetTarget(fade.Get());
+        if (fade) engine::Tweens::Fade(fade.Get(), 1.0f, FadeTime).SetIgnoreTimeScale();
     });
     // A picture is taken only while the window still shows the opening that asked for it.
     auto place = [self, generation, voter](engine::Ref<engine::Image> RelicInfo::*field) {

@@ -26,11 +26,7 @@ engine::Routine FadeIn(engine::Ref<BulletUI> self, Module::ObjectKey owner) {
     if (!view) co_return;
     engine::Ref<engine::CanvasGroup> group = view->canvasGroup;
     if (!group) co_return;
-    engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                       [group](float a) {
-                           if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
-                       },
-                       1.0f, BulletUI::FadeSeconds)
+    engine::Tweens::Fade(group.Get(), 1.0f, BulletUI::FadeSeconds)
         .SetIgnoreTimeScale()
         .SetTarget(view->gameObject());
 }

@@ -93,11 +93,7 @@ void CollectionUI::OnCellsCreated() {
     initComplete = true;
     engine::Ref<engine::CanvasGroup> group = itemsCanvas;
     if (!group) return;
-    engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                       [group](float a) {
-                           if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
-                       },
-                       1.0f, FadeSeconds)
+    engine::Tweens::Fade(group.Get(), 1.0f, FadeSeconds)
         .SetIgnoreTimeScale()
         .SetTarget(gameObject())
         .OnComplete([group] {

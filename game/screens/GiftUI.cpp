@@ -38,11 +38,7 @@ std::vector<std::shared_ptr<Gift>> BranchGifts(const GiftCtrl& ctrl, GiftBranchT
 
 void FadeIn(const engine::Ref<engine::CanvasGroup>& group, const engine::Ref<engine::SceneObject>& target) {
     if (!group || !target) return;
-    engine::Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                       [group](float a) {
-                           if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
-                       },
-                       1.0f, GiftUI::FadeSeconds)
+    engine::Tweens::Fade(group.Get(), 1.0f, GiftUI::FadeSeconds)
         .SetIgnoreTimeScale()
         .SetId(GiftUI::WindowName)
         .SetTarget(target.Get());

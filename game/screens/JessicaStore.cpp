@@ -214,11 +214,7 @@ void JessicaStore::ShowGoods(int32_t tab, std::vector<std::shared_ptr<GameReward
         view->SortRows();
         engine::Ref<engine::CanvasGroup> group = view->fadeCanvas;
         if (!group) return;
-        engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                           [group](float a) {
-                               if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
-                           },
-                           1.0f, FadeSeconds)
+        engine::Tweens::Fade(group.Get(), 1.0f, FadeSeconds)
             .SetIgnoreTimeScale()
             .SetTarget(view->gameObject());
     });

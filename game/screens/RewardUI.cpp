@@ -53,13 +53,7 @@ void RewardUI::Refresh(const Module::UIArgs& args) {
         }
         engine::Ref<engine::CanvasGroup> group = view->canvas;
         if (!group) return;
-        engine::Tweens::To([group] { return group ? group->alpha : 0.0f; },
-                           [group](float a) {
-                               if (engine::CanvasGroup* g = group.Get()) g->alpha = a;
-                           },
-                           1.0f, FadeSeconds)
-            .SetIgnoreTimeScale()
-            .SetTarget(group.Get());
+        engine::Tweens::Fade(group.Get(), 1.0f, FadeSeconds).SetIgnoreTimeScale();
     });
     if (engine::Text* t = rewardDes.Get()) t->text = reward->GetText("GetDes");
     if (!onShown().Empty()) onShown().Invoke(*this);
