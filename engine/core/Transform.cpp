@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-}  // namespace
 
 std::vector<SceneObject*>& Transform::Siblings() const {
     SceneObject* o = gameObject();
@@ -53,6 +51,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     World& world = o->world();
     world.RemoveFromSiblings(o);
     o->parent_ = np;
+    InvalidateWorldPose();
     if (np) {
         np->children_.push_back(o);
         world.SetSceneRecursive(o, np->scene_);
@@ -133,20 +132,10 @@ std::string Transform::GetPath() const {
     return path;
 }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 pos) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
     Touch();
-}
-
-Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -155,21 +144,30 @@ void Transform::SetRotation(Quaternion q) {
     Touch();
 }
 
-Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
-
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     const Vector3 dir = target - position();
     if (dir.sqrMagnitude() < Mathf::kZeroSqrLength) return;
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+void Transform::InvalidateWorldPose() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (SceneObject* child : gameObject()->children_) child->transform_->InvalidateWorldPose();
+}
+
+void Transform::RefreshWorld() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    if (const Transform* p = parent()) {
+        const WorldPose& up = p->Pose();
+        world_.matrix = up.matrix * local;
+        world_.position = up.matrix.MultiplyPoint3x4(localPosition_);
+        world_.rotation = (up.rotation * localRotation_).normalized();
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    } else {
+        world_ = {local, localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
 }
 
 }  // namespace engine

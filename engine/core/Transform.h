@@ -57,14 +57,14 @@ public:
         Touch();
     }
 
-    Vector3 position() const;
+    Vector3 position() const { return Pose().position; }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return Pose().rotation; }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     // The product of the scales up the hierarchy (exact without rotated, skewed parents).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return Pose().scale; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -74,7 +74,7 @@ public:
     void Translate(Vector3 delta) { SetLocalPosition(localPosition_ + delta); }
     void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return Pose().matrix; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -92,9 +92,29 @@ public:
     void ClearSubtreeDirty() const { subtreeDirty_ = false; }
     void MarkSubtreeDirty();
 
+    // Forgets the cached world pose of this transform and of its whole subtree (their parent
+    // chain changed without a pose setter: the world re-parents on create and destroy).
+    void InvalidateWorldPose();
+
 private:
+    // The world pose as the parent chain gives it, kept until this transform's local pose or
+    // parent, or any ancestor's, changes. A stale pose implies a stale pose on every descendant,
+    // so invalidation stops at the first transform already stale and a read recomputes only up
+    // to the first ancestor still fresh.
+    struct WorldPose {
+        Matrix4x4 matrix;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const WorldPose& Pose() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
     void Touch() {
         changeStamp_ = ChangeStamp::Next();
+        InvalidateWorldPose();
         MarkSubtreeDirty();
     }
     std::vector<SceneObject*>& Siblings() const;
@@ -103,6 +123,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     uint64_t changeStamp_ = 0;
     mutable bool subtreeDirty_ = true;
+    mutable bool worldStale_ = true;
+    mutable WorldPose world_;
 };
 
 }  // namespace engine

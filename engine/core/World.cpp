@@ -379,6 +379,7 @@ void World::DestroyObjectNow(SceneObject* o) {
         }
     RemoveFromSiblings(o);
     o->parent_ = nullptr;
+    o->transform_->InvalidateWorldPose();
     for (SceneObject* x : tree) {
         for (const auto& c : x->components_) {
             c->StopAllRoutines();
