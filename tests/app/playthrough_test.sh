@@ -43,7 +43,9 @@ diff <(steady a) <(steady b) || fail "the two runs printed different lines"
 echo "== the milestones, in order"
 at=0
 for line in "window OpenAppUI opened" "window MainUI opened" "level run of mission 17001 entered" \
-            "window GameUI opened" "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
+            "tutorial MoveTeaching started" "window GameUI opened" "tutorial MoveTeaching complete" \
+            "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
+            "tutorial CrouchTeaching started" "tutorial CrouchTeaching complete" \
             "level run of mission 17001 ended" "window MainUI opened" "quit requested"; do
     found=$(tail -n +"$((at + 1))" "$dir/a.out" | grep -nF -m 1 -- "$line" | cut -d: -f1) || true
     [ -n "$found" ] || fail "no '$line' after line $at"
