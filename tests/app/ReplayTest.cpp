@@ -25,10 +25,10 @@
 namespace tomb {
 namespace {
 
-// The runner's play-through: the menu, the first level's entrance with its tutorials, its story,
-// the way back to the menu and the quit question.
+// The runner's play-through: the menu, the first level with its tutorials, its story, the fight
+// and its end, the way back to the menu and the quit question.
 const std::string kScript = std::string(TOMB_SOURCE_DIR) + "/tests/app/playthrough/first_level.script";
-constexpr int kFrames = 1350;
+constexpr int kFrames = 2010;
 
 class ReplayTest : public Game::Testing::LevelRunWorld {
 protected:
