@@ -1,6 +1,8 @@
 // The whole frame of the first level, headless, loaded as the runner loads it (the repository's
-// content, the build's packaged databases, a fresh data folder, the headless native side): the
-// player stands in the chamber with the HUD open, and 0, 10 or 30 melee corpses, born through
+// content, the build's packaged databases, a fresh data folder, the headless native side, the
+// shipped tutorials). Play starts at once: every tutorial is stored as done and the opening
+// story's preference is set before the level is entered. The player stands in the chamber with
+// the HUD open, and 0, 10 or 30 melee corpses, born through
 // spawners of the level, fight it. The player's health is raised so that nobody dies; nobody
 // fires. One iteration is one steady World::Step(1/30).
 //
@@ -26,6 +28,7 @@
 #include "engine/core/World.h"
 #include "engine/native/NativeSide.h"
 #include "framework/core/ContentSettings.h"
+#include "framework/core/LocalFileMgr.h"
 #include "game/GameBoot.h"
 #include "game/level/BattleController.h"
 #include "game/level/BattleProcedure.h"
@@ -34,6 +37,10 @@
 #include "game/monsters/MonsterCreator.h"
 #include "game/monsters/MonsterCtrl.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCtrl.h"
+#include "game/progression/Teaching.h"
+#include "game/progression/TeachingKinds.h"
+#include "game/progression/TeachingManager.h"
 #include "game/shell/GamePlay.h"
 
 namespace {
@@ -102,10 +109,15 @@ private:
         Module::ContentSettings::SetFile(content / "settings.json");
         m_world = std::make_unique<engine::World>();
         engine::NativeSide::Install();
-        // As the runner's developer entry: the level where the main menu would open.
+        // As the runner's developer entry: the level where the main menu would open, after a
+        // player who has done every tutorial and seen the opening story.
         Game::GamePlay::mainUIStandIn() = [] {
+            for (const auto& [name, lesson] : Game::TeachingManager::teachingDic())
+                if (!lesson->IsComplete()) lesson->EndTeaching();
+            Module::LocalFileMgr::SetInt(Game::PlayerCtrl::SuxingKey, 0);
             Game::BattleController::Instance().EnterBattle(Game::Mission::Find(kMission), Game::EnterNodeType::Restart);
         };
+        Game::RegisterTeachingKinds();
         Game::GameBoot::Launch();
         for (int i = 0; i < 3000 && !Started(); ++i) m_world->Step(kFrame);
         if (!Started()) return;

@@ -37,11 +37,20 @@ Module::Delegate<Achievement*, AchievementReward*>& Achievement::onChangeReward(
 
 void Achievement::RegisterKind(std::string name, Factory factory) { Kinds()[std::move(name)] = std::move(factory); }
 
-void Achievement::Reset() {
-    for (auto& achievement : allAchievement()) {
+namespace {
+
+// Forgets the kinds' objects, each uncomplete one leaving its sources first.
+void DropAll() {
+    for (auto& achievement : Achievement::allAchievement()) {
         if (!achievement->isComplete()) achievement->UnRegister();
     }
-    allAchievement().clear();
+    Achievement::allAchievement().clear();
+}
+
+}  // namespace
+
+void Achievement::Reset() {
+    DropAll();
     Kinds().clear();
     onChangeReward().Clear();
     AchievementReward::onStationChanged().Clear();
@@ -49,6 +58,9 @@ void Achievement::Reset() {
 
 Module::AsyncLoadProcessPtr Achievement::Init(Module::AsyncLoadProcessPtr process) {
     process->Reset();
+    // A later start-up (a new world in the same process) rebuilds from its own saves: the kinds of
+    // an earlier one keep neither their counts nor their subscriptions.
+    DropAll();
     for (const auto& row : Module::DataMgr::Instance().GetSqlService<Module::AchievementData>().tableList()) {
         if (auto achievement = GetAchievement(*row)) allAchievement().push_back(std::move(achievement));
     }

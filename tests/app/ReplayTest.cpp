@@ -19,19 +19,28 @@
 #include "engine/ui/UIDriver.h"
 #include "framework/core/DateTime.h"
 #include "game/level/LevelRunWorld.h"
+#include "game/progression/TeachingKinds.h"
+#include "game/progression/TeachingManager.h"
 
 namespace tomb {
 namespace {
 
-// The runner's play-through: the menu, the first level's entrance, its story, the way back to the
-// menu and the quit question.
+// The runner's play-through: the menu, the first level with its tutorials, its story, the fight
+// and its end, the way back to the menu and the quit question.
 const std::string kScript = std::string(TOMB_SOURCE_DIR) + "/tests/app/playthrough/first_level.script";
-constexpr int kFrames = 1230;
+constexpr int kFrames = 2010;
 
 class ReplayTest : public Game::Testing::LevelRunWorld {
 protected:
-    // Boots, plays the script and answers the state text after every 30th frame.
+    void TearDown() override {
+        Game::TeachingManager::Reset();
+        LevelRunWorld::TearDown();
+    }
+
+    // Boots with the shipped tutorials, as the runner does, plays the script and answers the state
+    // text after every 30th frame.
     std::vector<std::string> Play() {
+        Game::RegisterTeachingKinds();
         engine::Random::InitState(7);
         const auto start = Module::DateTime::TryParse("2025-03-01 09:00:00");
         auto clock = std::make_shared<engine::ManualWallClock>(start->Ticks());

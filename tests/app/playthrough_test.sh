@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Black-box: the scripted play-through of the first level, from boot to the quit question, on a
-# fixed seed and clock. Two runs on fresh data folders print the same lines (real-time figures
+# Black-box: the scripted play-through of the first level, from boot through its tutorials, the
+# fight and the level's end to the quit question, on a fixed seed and clock. Two runs on fresh data folders print the same lines (real-time figures
 # aside) and the same state hashes, and those hashes are the golden's; another seed changes some
-# hash; the player database then holds the finished mission and the last cash amount printed.
+# hash; the player database then holds the finished mission, the tutorials done and the last cash
+# amount printed.
 #   playthrough_test.sh [--update] [TOMBGAME [SETTINGS]]
 # --update writes the hashes of this build as the new golden (a deliberate change of the
 # play-through, committed with the reason).
@@ -43,8 +44,12 @@ diff <(steady a) <(steady b) || fail "the two runs printed different lines"
 echo "== the milestones, in order"
 at=0
 for line in "window OpenAppUI opened" "window MainUI opened" "level run of mission 17001 entered" \
-            "window GameUI opened" "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
-            "level run of mission 17001 ended" "window MainUI opened" "quit requested"; do
+            "tutorial MoveTeaching started" "window GameUI opened" "tutorial MoveTeaching complete" \
+            "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
+            "tutorial WeaponFire started" "tutorial WeaponFire complete" "monster 201 : MeleeCorpse: dead" \
+            'run: node "Chamber" entered' "tutorial CrouchTeaching started" "tutorial CrouchTeaching complete" \
+            "run: result: won" "trigger 104: fired" "cut-scene Timeline/EndScene.prefab (EndTimeline) ended" \
+            "window SuccessUI opened" "level run of mission 17001 ended" "window MainUI opened" "quit requested"; do
     found=$(tail -n +"$((at + 1))" "$dir/a.out" | grep -nF -m 1 -- "$line" | cut -d: -f1) || true
     [ -n "$found" ] || fail "no '$line' after line $at"
     at=$((at + found))
@@ -80,6 +85,11 @@ else
     [ "${mission%%|*}" = 2 ] || fail "mission 17001 is not running: $mission"
     grep -qF "continueBtn" "$dir.out" || fail "no save to continue"
 fi
+# Every tutorial the run completed has its row, done.
+for lesson in $(sed -n 's/^tutorial \([A-Za-z]*\) complete at .*/\1/p' "$dir.out"); do
+    [ "$(query Data.db "SELECT station FROM TeachingSaveData WHERE teachingName = '$lesson';")" = 1 ] ||
+        fail "no completion row for $lesson"
+done
 # The cash column is AES-ECB under the player id: MD5 of the device hash (a preference) and the
 # first start's time.
 cash=$(sed -n 's/^money: Cash [-+][0-9]*, now \([0-9]*\)$/\1/p' "$dir.out" | tail -n 1)

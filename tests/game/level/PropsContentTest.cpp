@@ -74,7 +74,7 @@ TEST(PropsContentTest, SpawnerIdsAreUniqueOverAllLevelsAndTheirModelsAreAuthored
             EXPECT_TRUE(point) << model;
         });
     }
-    EXPECT_EQ(count, 15);  // 17001's five, 17002's branch room of ten (0 the melee lesson's target)
+    EXPECT_EQ(count, 17);  // 17001's seven, 17002's branch room of ten (0 the melee lesson's target)
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "Scene" / "NormalTrigger.prefab"));
     EXPECT_TRUE(std::filesystem::exists(kBundles / "Props" / "DropBag.prefab"));
 }

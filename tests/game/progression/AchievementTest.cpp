@@ -131,6 +131,19 @@ TEST_F(AchievementTest, CompleteAchCountsClaimsInPlayOnlyAcrossLaunches) {
     EXPECT_EQ(Kind("BeatGuan").allReward()[1]->station(), TaskStation::CompleteUnReward);
 }
 
+TEST_F(AchievementTest, ASecondStartUpRebuildsFromItsOwnSavesAlone) {
+    Launch();
+    Beat(5);
+    Saves().clear();  // the next world's player has saved nothing
+    Launch();
+    ASSERT_EQ(Achievement::allAchievement().size(), 2u);
+    EXPECT_EQ(Kind("BeatGuan").currentCount(), 0);
+    Beat(1);
+    // Only the new object counts and saves: the first start-up's left its source.
+    ASSERT_EQ(Saves().size(), 1u);
+    EXPECT_EQ(Saves()[0]->currentCount, 1);
+}
+
 TEST_F(AchievementTest, ProgressTextIsClampedToTheTarget) {
     Launch();
     Achievement& beat = Kind("BeatGuan");
