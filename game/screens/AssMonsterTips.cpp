@@ -104,7 +104,8 @@ bool AssMonsterTips::HasCanAssMonster() {
         if (isFight) return false;
         Monster* monster = ref.Get();
         if (!monster) continue;
-        if (CanAss(monster) && InScreen(camera, monster->transform()->position())) canAss = true;
+        // The ray last, and none once one monster answers: the answer is the same.
+        if (!canAss && InScreen(camera, monster->transform()->position()) && CanAss(monster)) canAss = true;
         isFight = monster->fightState() != FightState::Normal;
     }
     return canAss && !isFight;
