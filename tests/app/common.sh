@@ -22,3 +22,18 @@ begin() {  # settings file
     trap 'rm -rf "$dir"' EXIT
     read_passphrase "$1"
 }
+# The player's cash column in the clear: AES-ECB under the player id, the MD5 of the device hash
+# (a preference) and the first start's time. Empty when the column is.
+stored_cash() {  # data folder below $dir
+    local stored device created pid
+    stored=$(query "$1/Data.db" "SELECT cash FROM PlayerSaveData WHERE ID = 1;")
+    [ -n "$stored" ] || return 0
+    device=$(sed -n 's/.*"deviceUniqueIdentifier": *"\([^"]*\)".*/\1/p' "$dir/$1/prefs.json")
+    created=$(query "$1/Data.db" "SELECT creatDataTime FROM PlayerInfoSaveData WHERE ID = 1;")
+    pid=$(printf %s "$device$created" | md5sum | cut -d' ' -f1)
+    openssl enc -d -aes-256-ecb -K "$(printf %s "$pid" | xxd -p -c 256)" -base64 -A <<<"$stored"
+}
+# The amount the narrator last printed for a currency.
+narrated_amount() {  # output, currency
+    sed -n "s/^money: $2 [-+][0-9]*, now \([0-9]*\)\$/\1/p" <<<"$1" | tail -n 1
+}

@@ -90,17 +90,8 @@ for lesson in $(sed -n 's/^tutorial \([A-Za-z]*\) complete at .*/\1/p' "$dir.out
     [ "$(query Data.db "SELECT station FROM TeachingSaveData WHERE teachingName = '$lesson';")" = 1 ] ||
         fail "no completion row for $lesson"
 done
-# The cash column is AES-ECB under the player id: MD5 of the device hash (a preference) and the
-# first start's time.
-cash=$(sed -n 's/^money: Cash [-+][0-9]*, now \([0-9]*\)$/\1/p' "$dir.out" | tail -n 1)
-stored=$(query Data.db "SELECT cash FROM PlayerSaveData WHERE ID = 1;")
-if [ -n "$stored" ]; then
-    device=$(sed -n 's/.*"deviceUniqueIdentifier": *"\([^"]*\)".*/\1/p' "$dir/prefs.json")
-    created=$(query Data.db "SELECT creatDataTime FROM PlayerInfoSaveData WHERE ID = 1;")
-    pid=$(printf %s "$device$created" | md5sum | cut -d' ' -f1)
-    plain=$(openssl enc -d -aes-256-ecb -K "$(printf %s "$pid" | xxd -p -c 256)" -base64 -A <<<"$stored")
-    [ "$plain" = "${cash:-0}" ] || fail "the cash column holds '$plain', the narrator's last amount is ${cash:-none}"
-else
-    [ -z "$cash" ] || fail "cash was narrated ($cash) but the cash column is empty"
-fi
+# The cash column decrypts to the last amount the narrator printed (empty when none was).
+cash=$(narrated_amount "$(cat "$dir.out")" Cash)
+plain=$(dir=${dir%/a} stored_cash a)
+[ "$plain" = "$cash" ] || fail "the cash column holds '$plain', the narrator's last amount is '${cash:-none}'"
 echo "passed"
