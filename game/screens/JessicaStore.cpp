@@ -133,16 +133,9 @@ void JessicaStore::Update() {
 
 void JessicaStore::OnToggleButton(Module::ToggleTreeStation from, Module::ToggleTreeStation to, int32_t index) {
     (void)from;
-    StoreButton* tab = index >= 0 && static_cast<size_t>(index) < toggleButton.size() ? toggleButton[static_cast<size_t>(index)].Get() : nullptr;
-    switch (to) {
-        case Module::ToggleTreeStation::Unactive: SetShown(tab, false); return;
-        case Module::ToggleTreeStation::Off:
-            if (tab) tab->Select(false);
-            return;
-        case Module::ToggleTreeStation::On: break;
-    }
+    if (!StoreTabSwitchedOn(toggleButton, to, index)) return;
     currIndex = index;
-    if (tab) tab->Select(true);
+    if (StoreButton* tab = StoreTab(toggleButton, index)) tab->Select(true);
     if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
     ClearRows();
     if (index != LimitTab) {

@@ -23,6 +23,12 @@ public:
     void SetReward(std::vector<std::shared_ptr<IRewardBag>> list) { rewards = std::move(list); }
 };
 
+// The tab at `index`, null when there is none.
+StoreButton* StoreTab(const std::vector<engine::Ref<StoreButton>>& tabs, int32_t index);
+// A tab's change as the stores take it: a tab made unavailable is hidden, one switched off is
+// deselected; true only when the tab at `index` was switched on (the store then fills it).
+bool StoreTabSwitchedOn(const std::vector<engine::Ref<StoreButton>>& tabs, Module::ToggleTreeStation to, int32_t index);
+
 // Sends each tab's changes, with the tab's index, to `view`'s OnToggleButton while the view lives.
 template <class View>
 void WireStoreTabs(const std::vector<engine::Ref<StoreButton>>& tabs, View* view) {

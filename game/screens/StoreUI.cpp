@@ -60,14 +60,7 @@ void StoreUI::OnBack() { OnExit({}); }
 
 void StoreUI::OnToggleButton(Module::ToggleTreeStation from, Module::ToggleTreeStation to, int32_t index) {
     (void)from;
-    StoreButton* tab = index >= 0 && static_cast<size_t>(index) < toggleButton.size() ? toggleButton[static_cast<size_t>(index)].Get() : nullptr;
-    switch (to) {
-        case Module::ToggleTreeStation::Unactive: SetShown(tab, false); return;
-        case Module::ToggleTreeStation::Off:
-            if (tab) tab->Select(false);
-            return;
-        case Module::ToggleTreeStation::On: break;
-    }
+    if (!StoreTabSwitchedOn(toggleButton, to, index)) return;
     const bool offers = index < OfferTabs;
     SetShown(scrollRect.Get(), offers);
     if (engine::SceneObject* o = gaojiBan.Get()) o->SetActive(!offers);
