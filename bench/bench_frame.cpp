@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "BenchFolders.h"
+#include "CountingNew.h"
+#include "CountingNew.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
@@ -42,25 +44,6 @@
 #include "game/progression/TeachingKinds.h"
 #include "game/progression/TeachingManager.h"
 #include "game/shell/GamePlay.h"
-
-namespace {
-
-size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -7,27 +7,11 @@
 #include <new>
 #include <vector>
 
+#include "CountingNew.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "framework/time/Async.h"
 #include "framework/time/Clock.h"
-
-namespace {
-size_t g_allocations = 0;
-
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
