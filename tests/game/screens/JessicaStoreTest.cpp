@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuWorld.h"
+#include "ClockedMenuWorld.h"
 #include "engine/core/WallClock.h"
 #include "engine/native/NativeSide.h"
 #include "framework/assets/Language.h"
@@ -28,19 +28,9 @@ namespace {
 
 using Module::DateTime;
 
-class JessicaStoreTest : public Testing::MenuWorld {
+class JessicaStoreTest : public Testing::ClockedMenuWorld {
 protected:
-    void SetUp() override {
-        MenuWorld::SetUp();
-        clock = std::make_shared<engine::ManualWallClock>(DateTime(2025, 4, 15, 10, 20, 0).Ticks());
-        engine::WallClock::SetSource(clock);
-        popups = RewardUI::onShown().Subscribe([this](RewardUI&) { ++shown; });
-    }
-    void TearDown() override {
-        engine::WallClock::SetSource(nullptr);
-        MenuWorld::TearDown();
-    }
-    void At(DateTime time) { clock->SetLocalTicks(time.Ticks()); }
+    JessicaStoreTest() : ClockedMenuWorld(DateTime(2025, 4, 15, 10, 20, 0)) {}
     // Opens (or reopens) the store of a merchant type on a tab and waits for its rows.
     JessicaStore* OpenOn(int32_t type, int32_t tab) {
         auto& ui = Module::UIController::Instance();
@@ -122,10 +112,7 @@ protected:
     }
     static MoneyInfo& Money(MoneyType type) { return *MoneyInfo::GetMoneyEntity(type); }
 
-    std::shared_ptr<engine::ManualWallClock> clock;
     JessicaStore* store = nullptr;
-    int shown = 0;
-    Module::Subscription popups;
 };
 
 TEST_F(JessicaStoreTest, TheFixedTabsListTheGoodsOfTheTabAndTypeWithTheMerchantsTitle) {

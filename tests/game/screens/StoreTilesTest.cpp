@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "MenuWorld.h"
+#include "ClockedMenuWorld.h"
 #include "engine/core/WallClock.h"
 #include "engine/native/NativeSide.h"
 #include "framework/assets/Language.h"
@@ -26,19 +26,9 @@ namespace {
 
 using Module::DateTime;
 
-class StoreTilesTest : public Testing::MenuWorld {
+class StoreTilesTest : public Testing::ClockedMenuWorld {
 protected:
-    void SetUp() override {
-        MenuWorld::SetUp();
-        clock = std::make_shared<engine::ManualWallClock>(DateTime(2025, 3, 1, 23, 59, 0).Ticks());
-        engine::WallClock::SetSource(clock);
-        popups = RewardUI::onShown().Subscribe([this](RewardUI&) { ++shown; });
-    }
-    void TearDown() override {
-        engine::WallClock::SetSource(nullptr);
-        MenuWorld::TearDown();
-    }
-    void At(DateTime time) { clock->SetLocalTicks(time.Ticks()); }
+    StoreTilesTest() : ClockedMenuWorld(DateTime(2025, 3, 1, 23, 59, 0)) {}
     StoreUIChinese* Open() {
         Module::UIController::Instance().Open(StoreUIChinese::WindowName, Module::UITweenType::None);
         Idle();
@@ -80,10 +70,7 @@ protected:
     }
     static std::string Countdown(int h, int m, int s) { return Module::StringFormat::Format(Module::Language::GetContent("1507"), h, m, s); }
 
-    std::shared_ptr<engine::ManualWallClock> clock;
     StoreUIChinese* page = nullptr;
-    int shown = 0;
-    Module::Subscription popups;
 };
 
 TEST_F(StoreTilesTest, TheLayoutsTilesAreTheThreeKindsInRowOrder) {
