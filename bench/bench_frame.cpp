@@ -8,8 +8,8 @@
 //
 // Goal: t30 - t0 <= 1.3 * 3 * (t10 - t0): the cost per monster at 30 stays within 1.3x of that
 // at 10 (nothing quadratic in perception, avoidance or pathing). Each run reports the allocations
-// per frame (a counting operator new); BM_FrameProfile/30 splits the frame by phase, system-tick
-// slot and battle system (the frame profile, on for that run only).
+// (a counting operator new) and the ray queries per frame; BM_FrameProfile/10 and /30 split the
+// frame by phase, system-tick slot and battle system (the frame profile, on for those runs only).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,13 +22,13 @@
 
 #include "BenchFolders.h"
 #include "CountingNew.h"
-#include "CountingNew.h"
 #include "engine/core/FrameProfile.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/native/NativeSide.h"
+#include "engine/physics/PhysicsScene.h"
 #include "framework/core/ContentSettings.h"
 #include "framework/core/LocalFileMgr.h"
 #include "game/GameBoot.h"
@@ -82,6 +82,7 @@ public:
     }
 
     bool ready() const { return m_ready; }
+    int64_t rays() const { return m_world->physics().queryCount(); }
 
 private:
     Level() {
@@ -161,12 +162,17 @@ void BM_Frame(benchmark::State& state) {
         return;
     }
     const size_t before = g_allocations;
+    const int64_t raysBefore = level.rays();
     for (auto _ : state) level.Step();
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["rays"] = benchmark::Counter(static_cast<double>(level.rays() - raysBefore), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+// The fight changes as it goes on (the corpses close in on the player and crowd), so every run
+// times the same stretch of it: a fixed number of frames per count, in the same order.
+constexpr int64_t kTimedFrames = 900;  // 30 s of play
+BENCHMARK(BM_Frame)->Arg(0)->Arg(10)->Arg(30)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
-// The frame at 30 corpses split by part: each part's share of the frame, microseconds a frame.
+// The frame at 10 and 30 corpses split by part: each part's share of the frame, microseconds a frame.
 void BM_FrameProfile(benchmark::State& state) {
     Level& level = Level::Get();
     if (!level.ready() || !level.Fighting(static_cast<size_t>(state.range(0)))) {
@@ -184,7 +190,7 @@ void BM_FrameProfile(benchmark::State& state) {
     for (const engine::FrameProfile::Part& part : engine::FrameProfile::Parts())
         state.counters[part.name] = static_cast<double>(part.nanoseconds) / 1000.0 / static_cast<double>(frames ? frames : 1);
 }
-BENCHMARK(BM_FrameProfile)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameProfile)->Arg(10)->Arg(30)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,12 +1,15 @@
-// Ray and capsule queries of the physics scene. Rays take Bullet's broadphase for candidates and
-// test each shape exactly in its own frame: a box, sphere or capsule that contains the ray's
-// origin (surface included) is not reported, and meshes are hit only on their front faces.
+// Ray and capsule queries of the physics scene. Rays take their candidates from the query trees
+// of the layers in their mask and test each shape exactly in its own frame: a box, sphere or
+// capsule that contains the ray's origin (surface included) is not reported, and meshes are hit
+// only on their front faces. Each shape is tested along the whole ray, so what a ray reports does
+// not depend on the order the trees hand out their candidates.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
@@ -24,7 +27,7 @@ using detail::ToBt;
 
 namespace {
 
-// Rays longer than this are cut to it (the broadphase needs an end point).
+// Rays longer than this are cut to it (the trees' walk needs an end point).
 constexpr float kFarthest = 1e5f;
 
 float Axis(Vector3 v, int32_t a) { return a == 0 ? v.x : (a == 1 ? v.y : v.z); }
@@ -169,29 +172,35 @@ bool RayProxy(const ColliderProxy& p, Vector3 origin, Vector3 direction, float m
     return hit;
 }
 
-// The broadphase walk: every candidate's exact test, keeping all hits or the nearest.
-struct RayWalk final : btBroadphaseRayCallback {
-    RayWalk(Vector3 o, Vector3 d, float maxT, uint32_t mask, bool triggers, bool all)
-        : origin(o), direction(d), length(maxT), layerMask(mask), hitTriggers(triggers), keepAll(all), best(maxT) {
+// The walk over the query trees: every candidate's exact test, keeping all hits or the nearest
+// (ties go to the lower collider id).
+struct RayWalk final : btDbvt::ICollide {
+    RayWalk(Vector3 o, Vector3 d, float maxT, bool triggers, bool all)
+        : origin(o), direction(d), length(maxT), hitTriggers(triggers), keepAll(all), best(maxT) {
         const btVector3 dir = ToBt(d);
-        m_rayDirectionInverse[0] = dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0];
-        m_rayDirectionInverse[1] = dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1];
-        m_rayDirectionInverse[2] = dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2];
-        m_signs[0] = m_rayDirectionInverse[0] < 0;
-        m_signs[1] = m_rayDirectionInverse[1] < 0;
-        m_signs[2] = m_rayDirectionInverse[2] < 0;
-        m_lambda_max = maxT;
+        for (int32_t a = 0; a < 3; ++a) {
+            inverse[a] = dir[a] == 0 ? BT_LARGE_FLOAT : 1 / dir[a];
+            signs[a] = inverse[a] < 0;
+        }
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const auto* p = static_cast<const ColliderProxy*>(o->getUserPointer());
-        if (!p || (layerMask >> p->layer & 1u) == 0 || (p->trigger && !hitTriggers)) return true;
+    void Walk(detail::SceneState& s, uint32_t layerMask) {
+        s.RefreshQueryTrees();
+        const btVector3 from = ToBt(origin), to = ToBt(origin + direction * length), none(0, 0, 0);
+        for (int32_t layer = 0; layer < LayerMask::kLayers; ++layer) {
+            const btDbvt& tree = s.queryTrees[layer];
+            if ((layerMask >> layer & 1u) == 0 || !tree.m_root) continue;
+            tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, none, none, s.rayStack, *this);
+        }
+    }
+
+    void Process(const btDbvtNode* leaf) override {
+        const auto* p = static_cast<const ColliderProxy*>(leaf->data);
+        if (p->trigger && !hitTriggers) return;
         float t = 0;
         Vector3 normal;
-        const float limit = keepAll ? length : best;
-        if (!RayProxy(*p, origin, direction, limit, t, normal)) return true;
-        if (!keepAll && t == best && nearest && nearest->id < p->id) return true;  // ties: the lower collider id
+        if (!RayProxy(*p, origin, direction, length, t, normal)) return;
+        if (!keepAll && (t > best || (t == best && nearest && nearest->id < p->id))) return;
         RaycastHit hit;
         hit.point = origin + direction * t;
         hit.normal = normal;
@@ -206,13 +215,13 @@ struct RayWalk final : btBroadphaseRayCallback {
             nearest = p;
             closest = hit;
         }
-        return true;
     }
 
     Vector3 origin, direction;
     float length;
-    uint32_t layerMask;
     bool hitTriggers, keepAll;
+    btVector3 inverse;
+    unsigned int signs[3] = {0, 0, 0};
     float best;
     const ColliderProxy* nearest = nullptr;
     RaycastHit closest;
@@ -232,8 +241,8 @@ bool PhysicsScene::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     if (d == Vector3::zero() || !(maxDistance >= 0)) return false;
     SyncTransforms();
     const float length = std::min(maxDistance, kFarthest);
-    RayWalk walk(origin, d, length, layerMask, HitsTriggers(triggers), false);
-    state_->broadphase.rayTest(ToBt(origin), ToBt(origin + d * length), walk);
+    RayWalk walk(origin, d, length, HitsTriggers(triggers), false);
+    walk.Walk(*state_, layerMask);
     if (!walk.nearest) return false;
     hit = walk.closest;
     return true;
@@ -246,8 +255,8 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(Vector3 origin, Vector3 directi
     if (d == Vector3::zero() || !(maxDistance >= 0)) return {};
     SyncTransforms();
     const float length = std::min(maxDistance, kFarthest);
-    RayWalk walk(origin, d, length, layerMask, HitsTriggers(triggers), true);
-    state_->broadphase.rayTest(ToBt(origin), ToBt(origin + d * length), walk);
+    RayWalk walk(origin, d, length, HitsTriggers(triggers), true);
+    walk.Walk(*state_, layerMask);
     std::sort(walk.hits.begin(), walk.hits.end(), [](const auto& a, const auto& b) {
         return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
     });

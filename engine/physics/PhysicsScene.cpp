@@ -374,6 +374,7 @@ void PhysicsScene::Add(Collider* collider) {
     s.proxies.push_back(std::move(proxy));
     Build(s, p);
     s.dirty = true;
+    s.queryTreesStale = true;
 }
 
 void PhysicsScene::Remove(Collider* collider) {
@@ -393,10 +394,12 @@ void PhysicsScene::Remove(Collider* collider) {
         }
     }
     collider->proxy_ = nullptr;
+    s.DropQueryLeaf(*p);
     ErasePairsOf(s.triggerPairs, p->id);
     ErasePairsOf(s.contactPairs, p->id);
     SwapRemove(s.proxies, p->index);
     s.dirty = true;
+    s.queryTreesStale = true;
 }
 
 void PhysicsScene::Add(Rigidbody* rigidbody) {
@@ -424,6 +427,7 @@ void PhysicsScene::Add(Rigidbody* rigidbody) {
     b.body->setLinearVelocity(ToBt(rigidbody->velocity_));
     b.body->setAngularVelocity(ToBt(rigidbody->angularVelocity_));
     s.dirty = true;
+    s.queryTreesStale = true;
 }
 
 void PhysicsScene::Remove(Rigidbody* rigidbody) {
@@ -442,6 +446,7 @@ void PhysicsScene::Remove(Rigidbody* rigidbody) {
     rigidbody->proxy_ = nullptr;
     SwapRemove(s.bodies, b->index);
     s.dirty = true;
+    s.queryTreesStale = true;
 }
 
 // ---- the step ----
@@ -458,6 +463,7 @@ void PhysicsScene::SyncTransforms() {
     }
     s.syncedAt = ChangeStamp::Latest();
     s.dirty = false;
+    s.queryTreesStale = true;
 }
 
 void PhysicsScene::Refresh(Rigidbody* rigidbody) {
@@ -468,6 +474,7 @@ void PhysicsScene::Refresh(Rigidbody* rigidbody) {
     BodyIn(*state_, *b);
     b->body->setLinearVelocity(rigidbody->isKinematic() ? btVector3(0, 0, 0) : v);
     b->body->setAngularVelocity(rigidbody->isKinematic() ? btVector3(0, 0, 0) : w);
+    state_->queryTreesStale = true;
 }
 
 namespace {
@@ -594,6 +601,7 @@ void PhysicsScene::Simulate(float dt) {
     SyncTransforms();                          // 1. sync
     for (auto& b : s.bodies) b->velocityBefore = b->body->getLinearVelocity();
     s.world.stepSimulation(dt, 0);             // 2. one step of dt
+    s.queryTreesStale = true;                  //    (the broadphase re-sorts its boxes)
     WriteBack(s);                              // 3. poses onto transforms
     SyncTransforms();                          //    (colliders below bodies follow)
     FindPairs(s);                              // 4. pairs, events buffered

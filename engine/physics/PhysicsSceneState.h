@@ -1,14 +1,17 @@
 #pragma once
 // The inside of a PhysicsScene: the Bullet world and one proxy per registered collider and body.
 // Only the physics sources include this (it brings in Bullet).
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/Collision.h"
@@ -55,6 +58,9 @@ struct ColliderProxy {
     bool trigger = false;
     bool kinematic = false;  // the character mover's capsule
     size_t index = 0;
+    // Its leaf in the query tree of `queryLayer`, while it stands in the broadphase.
+    btDbvtNode* queryLeaf = nullptr;
+    int32_t queryLayer = 0;
 };
 
 struct BodyProxy {
@@ -100,7 +106,16 @@ struct SceneState {
     uint64_t syncedAt = 0;  // ChangeStamp::Latest() at the last full read
     bool dirty = true;      // something joined or left since
 
+    // What rays walk: one tree per layer holding a copy of each collider's broadphase box, so a
+    // ray visits only the layers of its mask. The copies are refreshed before a ray when the
+    // broadphase may have changed (a sync, a step, a collider or body coming or going).
+    std::array<btDbvt, LayerMask::kLayers> queryTrees;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+    bool queryTreesStale = true;
+
     ColliderProxy* Find(const Collider* c) const;
+    void RefreshQueryTrees();
+    void DropQueryLeaf(ColliderProxy& p);
 };
 
 }  // namespace engine::detail
