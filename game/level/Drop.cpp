@@ -94,7 +94,9 @@ void Drop::GetReward() {
         if (props && props->ShownBefore(item)) {
             PlayCoin();
         } else {
-            Module::UIController::Instance().Open("BagInteractiveUI", Module::UITweenType::Fade, {shared_from_this()});
+            // The view reads an IBag; the shared handle keeps the drop alive while it is shown.
+            Module::UIController::Instance().Open("BagInteractiveUI", Module::UITweenType::Fade,
+                                                  {std::static_pointer_cast<IBag>(shared_from_this())});
         }
     }
     item->GetReward(plus * static_cast<float>(count), 0, match, Module::RewardFlag::NoAudio);
@@ -105,14 +107,14 @@ void Drop::OnButtonPutToBag() {
     if (PropEntity* item = entity(); item && item->showDropGain()) PlayCoin();
 }
 
-std::string Drop::GetText(std::string_view kind) const { return reward ? reward->GetText(kind) : std::string(); }
+std::string Drop::GetText(std::string_view kind) { return reward ? reward->GetText(kind) : std::string(); }
 
 std::string Drop::modelName() const {
     const PropEntity* item = entity();
     return item ? item->modelName() : std::string();
 }
 
-void Drop::GetModel(Module::IModelObject::ModelCallback callback) const {
+void Drop::GetModel(ModelCallback callback) {
     if (PropEntity* item = entity()) item->GetModel(std::move(callback));
 }
 

@@ -12,15 +12,17 @@
 
 #include "engine/math/Vector3.h"
 #include "framework/actor/IRewardObject.h"
+#include "framework/actor/ITextObject.h"
 #include "framework/data/tables/ConfigWorldTables.h"
 #include "framework/ui/IModelObject.h"
+#include "game/level/IBag.h"
 
 namespace Game {
 
 class DropBag;
 class PropEntity;
 
-class Drop : public std::enable_shared_from_this<Drop> {
+class Drop : public std::enable_shared_from_this<Drop>, public IBag, public Module::ITextObject, public Module::IModelObject {
 public:
     static constexpr const char* BagModel = "Props/DropBag.prefab";
     static constexpr const char* CoinSound = "jianqian";
@@ -47,16 +49,22 @@ public:
     void RestoreBag(engine::Vector3 position);
     // Grants the drop (the bag's interaction).
     void GetReward();
-    // Taken from the pick-up view: "GameUI" again, "jianqian" for a currency.
-    void OnButtonPutToBag();
+    // --- IBag: the pick-up view shows a drop's first currency or ammunition of a run ---
+    PutToBagStyle buttonStyle() const override { return PutToBagStyle::PutToBag; }
+    // Taken from the pick-up view: "GameUI" again, "jianqian" for a currency (the reward was
+    // granted when the bag was picked up).
+    void OnButtonPutToBag() override;
+    Module::ITextObject* text() override { return this; }
+    Module::IModelObject* model() override { return this; }
     // The drop is savable (saveData 1).
     bool isSaved() const { return dbData && dbData->saveData == 1; }
     // The reward as a prop entity; null when it is none.
     PropEntity* entity() const;
 
-    std::string GetText(std::string_view kind) const;
-    std::string modelName() const;
-    void GetModel(Module::IModelObject::ModelCallback callback) const;
+    // The reward's texts and its entity's model (none when the reward is not a prop entity).
+    std::string GetText(std::string_view kind) override;
+    std::string modelName() const override;
+    void GetModel(ModelCallback callback) override;
 
 private:
     void Draw(int32_t id);

@@ -160,6 +160,10 @@ void PropEntity::GetModel(ModelCallback callback) {
         if (callback) callback(loaded);
         return;
     }
+    if (modelName().empty()) {  // currencies and other entities shown by their icon only
+        if (callback) callback(nullptr);
+        return;
+    }
     if (isLoadModel) {
         modelCallbackCache.push_back(std::move(callback));
         return;

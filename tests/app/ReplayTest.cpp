@@ -26,7 +26,9 @@ namespace tomb {
 namespace {
 
 // The runner's play-through: the menu, the first level with its tutorials, its story, the fight
-// and its end, the way back to the menu and the quit question.
+// and its end. Each play stops at the result screen, so its world ends with the level still open
+// and the menu's notice of the finished mission not yet shown: what outlives a world shows in the
+// second play.
 const std::string kScript = std::string(TOMB_SOURCE_DIR) + "/tests/app/playthrough/first_level.script";
 constexpr int kFrames = 2010;
 

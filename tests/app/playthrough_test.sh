@@ -47,8 +47,9 @@ for line in "window OpenAppUI opened" "window MainUI opened" "level run of missi
             "tutorial MoveTeaching started" "window GameUI opened" "tutorial MoveTeaching complete" \
             "lever 103: turned (On)" "door 102: open" "cut-scene tomb_intro (StoryTimeline) ended" \
             "tutorial WeaponFire started" "tutorial WeaponFire complete" "monster 201 : MeleeCorpse: dead" \
-            'run: node "Chamber" entered' "tutorial CrouchTeaching started" "tutorial CrouchTeaching complete" \
-            "run: result: won" "trigger 104: fired" "cut-scene Timeline/EndScene.prefab (EndTimeline) ended" \
+            'run: node "Chamber" entered' "monster 201 : MeleeCorpse: bag" "tutorial CrouchTeaching started" \
+            "tutorial CrouchTeaching complete" "money: Cash +25, now 25" "window BagInteractiveUI opened" \
+            "window BagInteractiveUI closed" "run: result: won" "trigger 104: fired" "cut-scene Timeline/EndScene.prefab (EndTimeline) ended" \
             "window SuccessUI opened" "level run of mission 17001 ended" "window MainUI opened" "quit requested"; do
     found=$(tail -n +"$((at + 1))" "$dir/a.out" | grep -nF -m 1 -- "$line" | cut -d: -f1) || true
     [ -n "$found" ] || fail "no '$line' after line $at"

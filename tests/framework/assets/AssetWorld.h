@@ -15,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/actor/GlobleTrigger.h"
 #include "framework/assets/AssetLoad.h"
 #include "framework/assets/Config.h"
 #include "framework/assets/Language.h"
@@ -62,6 +63,7 @@ public:
         Config::Reset();
         ContentSettings::Reset();
         Channel::SetChannel(ChannelType::googlePlay);
+        GlobleTrigger::Reset();
     }
 
     void Frames(int n) {

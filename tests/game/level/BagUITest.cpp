@@ -17,12 +17,15 @@
 #include "game/level/BagDetailUI.h"
 #include "game/level/BagInteractiveUI.h"
 #include "game/level/BagItem.h"
+#include "game/level/Drop.h"
+#include "game/level/DropBag.h"
 #include "game/level/InteractiveToBag.h"
 #include "game/level/BagPackCtrl.h"
 #include "game/level/PropEntity.h"
 #include "game/level/PropsBase.h"
 #include "game/level/PropsCreator.h"
 #include "game/level/OpenBagMatch.h"
+#include "game/commerce/MoneyInfo.h"
 #include "game/player/Player.h"
 
 namespace Game::Testing {
@@ -33,6 +36,7 @@ using Module::UITweenType;
 
 constexpr int32_t kKey = 20003;    // a tomb key: no count, no use button
 constexpr int32_t kBlood = 20014;  // stacks, shows its count, used on the prop it fits
+constexpr int32_t kCashDrop = 19006;  // always drops 25 cash
 constexpr int32_t kStone = 20015;  // an energy stone
 
 class BagUITest : public LevelRunWorld {
@@ -367,6 +371,36 @@ TEST_F(BagInteractiveUITest, AThingOnlyLookedAtOffersTheOtherButtonAndGrantsNoth
     view->putToBag->Click();
     Frames(5);
     EXPECT_TRUE(Bag()->bagList.empty());
+}
+
+// A drop's first currency of the run: granted at the pick-up, then shown; the take button returns
+// to the HUD and grants nothing more.
+TEST_F(BagInteractiveUITest, ADropsFirstCurrencyIsShownAndItsButtonReturnsToTheHud) {
+    UIController::Instance().Open("GameUI", UITweenType::None);
+    ASSERT_TRUE(RunUntil([] {
+        auto top = UIController::Instance().currentUI();
+        return top && top->winName() == "GameUI" && !UIController::Instance().isBusy;
+    }, 60));
+    MoneyInfo* cash = MoneyInfo::GetMoneyEntity(MoneyType::Cash);
+    ASSERT_NE(cash, nullptr);
+    const int32_t before = cash->count();
+    auto drop = std::make_shared<Drop>(kCashDrop);
+    DropBag* bag = nullptr;
+    drop->GetDropBag({}, [&bag](DropBag* b) { bag = b; });
+    ASSERT_TRUE(RunUntil([&bag] { return bag != nullptr; }, 10));
+    ASSERT_TRUE(bag->Interactive());
+    EXPECT_EQ(cash->count(), before + drop->count);
+    ASSERT_TRUE(RunUntil([] { return ViewOnTop(); }, 60));
+    BagInteractiveUI* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->props, static_cast<IBag*>(drop.get()));
+    EXPECT_TRUE(Shown(view->tackBtn.Get()));
+    view->tackBtn->Click();
+    ASSERT_TRUE(RunUntil([] {
+        auto top = UIController::Instance().currentUI();
+        return top && top->winName() == "GameUI" && !UIController::Instance().isBusy;
+    }, 90));
+    EXPECT_EQ(cash->count(), before + drop->count);
 }
 
 }  // namespace

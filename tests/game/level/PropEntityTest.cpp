@@ -108,6 +108,24 @@ TEST_F(PropEntityTest, TwoModelCallsBeforeTheModelArrivesLoadItOnce) {
     EXPECT_EQ(again, answers[0].second) << "answered at once";
 }
 
+TEST_F(PropEntityTest, AnEntityWithoutAModelAnswersNoneAtOnceAndLoadsNothing) {
+    PropEntity* cash = PropEntity::GetEntity(20012);
+    ASSERT_NE(cash, nullptr);
+    ASSERT_EQ(cash->modelName(), "");
+    engine::LogCapture log;
+    bool answered = false;
+    engine::SceneObject* got = nullptr;
+    cash->GetModel([&](engine::SceneObject* o) {
+        answered = true;
+        got = o;
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_FALSE(cash->isLoadModel);
+    Frame();
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 using PropEntityRunTest = Testing::LevelRunWorld;
 
 TEST_F(PropEntityRunTest, RewardsBelowTheThresholdGrantNothingAndCountsAreTruncatedIntoTheBag) {
