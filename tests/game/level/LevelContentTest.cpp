@@ -4,28 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/LayerMask.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "game/level/ContentJson.h"
 #include "game/level/MissionGraph.h"
 
 namespace Game {
 namespace {
 
-const std::filesystem::path kBundles = std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "Bundles";
-
-engine::Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return engine::Json::parse(text.str());
-}
+using Testing::kBundles;
+using Testing::ReadJson;
 
 TEST(LevelContentTest, EveryLevelLoadsStreamsExistingScenesAndNamesUniqueIds) {
     MissionGraph::RegisterKinds();

@@ -6,26 +6,19 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "game/level/ContentJson.h"
 
 namespace Game {
 namespace {
 
-const std::filesystem::path kBundles = std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "Bundles";
+using Testing::kBundles;
+using Testing::ReadJson;
 constexpr int32_t kHiddenLayer = 16;  // "UnVisiableProps" in Config/Physics.asset
-
-engine::Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return engine::Json::parse(text.str());
-}
 
 bool Has(const engine::Json& node, const char* type) {
     for (const auto& component : node.value("components", engine::Json::array()))

@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/CommonPopup.h"
+#include "game/level/ContentJson.h"
 #include "game/level/LevelRunWorld.h"
 #include "game/screens/GiftUI.h"
 #include "game/screens/GiftUIItem.h"
@@ -23,14 +22,8 @@
 namespace Game {
 namespace {
 
-const std::filesystem::path kBundles = std::filesystem::path(TOMB_SOURCE_DIR) / "content" / "Bundles";
-
-engine::Json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return engine::Json::parse(text.str());
-}
+using Testing::kBundles;
+using Testing::ReadJson;
 
 // Calls visit(fields) for every PropsCreator in the tree.
 void Spawners(const engine::Json& node, const std::function<void(const engine::Json&)>& visit) {
