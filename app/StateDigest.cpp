@@ -1,6 +1,5 @@
 #include "StateDigest.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cxxabi.h>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "framework/core/TextDigits.h"
 
 namespace tomb {
 
@@ -33,16 +33,8 @@ std::string Hex16(uint64_t value) {
 }
 
 namespace digest {
-namespace {
-template <class T>
-std::string Shortest(T value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-}  // namespace
-std::string Number(float value) { return Shortest(value); }
-std::string Number(double value) { return Shortest(value); }
+std::string Number(float value) { return Module::ShortestText(value); }
+std::string Number(double value) { return Module::ShortestText(value); }
 }  // namespace digest
 
 namespace {

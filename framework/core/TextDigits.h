@@ -1,5 +1,6 @@
 #pragma once
 // Small culture-neutral character helpers shared by the readers and writers of texts.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
+}
+
+// The shortest text that reads back as the same float or double (locale-free).
+template <class T>
+std::string ShortestText(T value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 // Appends the decimal digits of |value|, left-padded with '0' to `width`, with '-' for a negative value.

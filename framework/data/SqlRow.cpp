@@ -1,8 +1,9 @@
 #include "framework/data/SqlRow.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
+
+#include "framework/core/TextDigits.h"
 
 namespace Module {
 namespace {
@@ -25,15 +26,6 @@ std::string Quoted(std::string_view name) {
     return quoted;
 }
 
-}  // namespace
-
-namespace {
-template <class T>
-std::string ShortestText(T value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 }  // namespace
 
 std::string SqlFieldText(int64_t value) { return std::to_string(value); }
