@@ -332,18 +332,19 @@ void Build(detail::SceneState& s, ColliderProxy& p) {
     }
 }
 
-void SyncProxy(detail::SceneState& s, ColliderProxy& p) {
+// Re-reads one collider; true when it moved or rebuilt anything in the Bullet world.
+bool SyncProxy(detail::SceneState& s, ColliderProxy& p) {
     const uint64_t pose = ChainStamp(p.object->transform());
     if (p.shapeStamp != p.collider->shapeStamp() || p.layerStamp != p.object->layerStamp()) {
         Build(s, p);
-        return;
+        return true;
     }
-    if (pose == p.poseStamp) return;
+    if (pose == p.poseStamp) return false;
     const ColliderGeometry g = p.collider->ShapeFrame();
     const bool rescaled = g.shape == ColliderShape::Mesh ? !(MeshScaleOf(p) == p.meshScale) : !SameSizes(g, p.frame);
     if (rescaled) {
         Build(s, p);
-        return;
+        return true;
     }
     ReadFrame(p, g);
     p.poseStamp = pose;
@@ -356,6 +357,7 @@ void SyncProxy(detail::SceneState& s, ColliderProxy& p) {
         p.bullet->setWorldTransform(ToBt(g.position, g.rotation));
         s.world.updateSingleAabb(p.bullet);
     }
+    return true;
 }
 
 }  // namespace
@@ -455,7 +457,8 @@ void PhysicsScene::SyncTransforms() {
     detail::SceneState& s = *state_;
     const uint64_t latest = ChangeStamp::Latest();
     if (latest == s.syncedAt && !s.dirty) return;
-    for (size_t i = 0; i < s.proxies.size(); ++i) SyncProxy(s, *s.proxies[i]);
+    for (size_t i = 0; i < s.proxies.size(); ++i)
+        if (SyncProxy(s, *s.proxies[i])) s.queryTreesStale = true;
     for (auto& b : s.bodies) {
         if (b->main) continue;  // moved with its collider
         const uint64_t pose = ChainStamp(b->rigidbody->transform());
@@ -463,7 +466,6 @@ void PhysicsScene::SyncTransforms() {
     }
     s.syncedAt = ChangeStamp::Latest();
     s.dirty = false;
-    s.queryTreesStale = true;
 }
 
 void PhysicsScene::Refresh(Rigidbody* rigidbody) {

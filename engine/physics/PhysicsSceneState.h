@@ -108,7 +108,8 @@ struct SceneState {
 
     // What rays walk: one tree per layer holding a copy of each collider's broadphase box, so a
     // ray visits only the layers of its mask. The copies are refreshed before a ray when the
-    // broadphase may have changed (a sync, a step, a collider or body coming or going).
+    // broadphase may have changed (a sync that moved or rebuilt a collider, a step, a collider or
+    // body coming or going).
     std::array<btDbvt, LayerMask::kLayers> queryTrees;
     btAlignedObjectArray<const btDbvtNode*> rayStack;
     bool queryTreesStale = true;
